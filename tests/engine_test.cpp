@@ -65,11 +65,13 @@ TEST(PlanetSeriesState, ReproducesTheAuthorsCheckValuesWithVelocities) {
 }
 
 // At tau = 0 a coordinate is the sum of its tau^0 terms, A cos B, and its derivative per millennium the
-// sum of -A C sin B over the tau^0 terms plus the sum of A cos B over the tau^1 terms.
+// sum of -A C sin B over the tau^0 terms plus the sum of A cos B over the tau^1 terms. The terms are
+// added in the order of the file, as the scalar unit adds them: in another order the sums differ by
+// a few 1e-15 (the vector units are compared with it in vector_series_test).
 TEST(PlanetSeriesState, AtJ2000IsTheSumOfTheFirstGroups) {
     const PlanetTables& p = tables().ephemeris.planets;
     for (int b = 2; b <= 10; ++b) {
-        const StateVector s = seriesState(p, b, 0);
+        const StateVector s = seriesState(p, b, 0, VectorUnit::scalar);
         int term = p.index[b][1][0] - 1;
         for (int c = 1; c <= 3; ++c) {
             double value = 0, derivative = 0;

@@ -13,12 +13,12 @@
 #include "astro/precession.h"
 #include "astro/angles.h"
 #include "astro/series_frame.h"
+#include "astro/vector_series.h"
 
 namespace orvel {
 
 namespace {
 
-constexpr double daysPerMillennium = 365250;
 constexpr double periodicTermFrequency = 0.3595362;  // radians per millennium of the periodic-term argument
 
 
@@ -69,12 +69,12 @@ std::optional<StateVector> mainAsteroidRoute(const EphemerisTables& tables, Char
 std::optional<StateVector> bodyState(const EngineContext& engine, ChartRecord& chart, int b) {
     const EphemerisTables& t = engine.tables;
     if (engine.options.fastMode && b >= body::sun && b <= body::neptune) return meanElementState(t, chart, b);
-    if (b >= body::sun && b <= body::mars) return planetSeries(t, chart, b);
+    if (b >= body::sun && b <= body::mars) return planetSeries(t, chart, b, engine.series);
     if (b >= body::jupiter && b <= body::pluto) {
         // The table while it lasts; the giant planets go on with the series where it ends.
         std::optional<StateVector> s;
         if (b == body::pluto || chart.chartJD < outerTableEnd) s = outerPlanetTable(t, chart, b);
-        if (!s && b != body::pluto) s = planetSeries(t, chart, b);
+        if (!s && b != body::pluto) s = planetSeries(t, chart, b, engine.series);
         return s;
     }
     if (b >= firstLongRangeBody && b <= lastLongRangeBody) return longRangeRoute(engine, chart, b);
@@ -136,7 +136,9 @@ void placeUserObject(const EngineContext& engine, ChartRecord& chart, const Stat
 
 // ---- Planetary series ----------------------------------------------------------------------------
 
-StateVector seriesState(const PlanetTables& tables, int b, double tau) {
+namespace {
+
+StateVector scalarSeriesState(const PlanetTables& tables, int b, double tau) {
     const SeriesTerm* term = tables.terms.data() + (tables.index[b][1][0] - 1);
     StateVector s;
     for (int c = 0; c < 3; ++c) {
@@ -160,17 +162,33 @@ StateVector seriesState(const PlanetTables& tables, int b, double tau) {
     return s;
 }
 
-StateVector planetSeries(const EphemerisTables& tables, ChartRecord& chart, int b) {
-    StateVector s = inEngineFrame(seriesState(tables.planets, b, tauOf(chart)));
+}  // namespace
+
+StateVector seriesState(const PlanetTables& tables, int b, double tau, VectorUnit unit) {
+    const VectorKernels* kernels = kernelsOf(unit);
+    if (!kernels) return scalarSeriesState(tables, b, tau);
+    return arrangedSeriesState(arrangedSeriesOf(tables, b), tau, *kernels);
+}
+
+namespace {
+
+StateVector seriesStateOf(const PlanetTables& tables, int b, double tau, SeriesTimeline* timeline) {
+    return timeline ? timeline->state(b, tau) : seriesState(tables, b, tau);
+}
+
+}  // namespace
+
+StateVector planetSeries(const EphemerisTables& tables, ChartRecord& chart, int b, SeriesTimeline* timeline) {
+    StateVector s = inEngineFrame(seriesStateOf(tables.planets, b, tauOf(chart), timeline));
     if (b == body::sun) s = negated(s);
     if (b < body::pluto) osculatingElements(chart, b, s, massFactorOf(tables.planets, b));
     return toDate(s, chart, tables.time);
 }
 
-void barycentreSun(const EphemerisTables& tables, ChartRecord& chart) {
+void barycentreSun(const EphemerisTables& tables, ChartRecord& chart, SeriesTimeline* timeline) {
     constexpr int barycentre = 10;  // block 10 of the series: the Earth-Moon barycentre
-    StateVector s =
-        toDate(negated(inEngineFrame(seriesState(tables.planets, barycentre, tauOf(chart)))), chart, tables.time);
+    StateVector s = toDate(negated(inEngineFrame(seriesStateOf(tables.planets, barycentre, tauOf(chart), timeline))),
+                           chart, tables.time);
     Polar p = toPolar(s.position);
     Rates r = ratesOf(s.position, velocityOfDate(chart.frames, s.position, s.velocity));
     auto& row = chart.helioPositions[97];

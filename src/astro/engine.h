@@ -19,6 +19,8 @@
 #include "astro/chart_record.h"
 #include "astro/point_table.h"
 #include "astro/precession.h"
+#include "astro/series_timeline.h"
+#include "astro/vector_units.h"
 
 namespace orvel {
 
@@ -44,6 +46,9 @@ struct EngineContext {
     EngineOptions options;
     const MinorBodyFiles* files = nullptr;         // none: bodies 11..92 and 103..106 have no route
     const OrbitElements* userObject = nullptr;     // none: point 97 has no route
+    // The planetary series along a search or a table (series_timeline.h); none: each state is
+    // evaluated afresh.
+    SeriesTimeline* series = nullptr;
 };
 
 inline constexpr double lightTimePerAU = 0.005775518304412;  // days
@@ -91,16 +96,19 @@ void placeUserObject(const EngineContext& engine, ChartRecord& chart, const Stat
 
 // The series of body 2..10 of vsopm.fle at tau (Julian millennia of dynamical time from J2000.0):
 // heliocentric position and velocity, mean ecliptic and equinox J2000.0; the velocity from the
-// derivative of each term in the same pass.
-StateVector seriesState(const PlanetTables& tables, int body, double tau);
+// derivative of each term in the same pass. Every term is evaluated, on the given vector unit
+// (vector_series.h); the scalar unit sums the terms one by one in the order of the file.
+StateVector seriesState(const PlanetTables& tables, int body, double tau, VectorUnit unit = widestVectorUnit());
 
 // The series route: the geocentric Sun for body 2 (the negated Earth); the element record of bodies
-// below 10 filled; the result rotated to the mean ecliptic of date.
-StateVector planetSeries(const EphemerisTables& tables, ChartRecord& chart, int body);
+// below 10 filled; the result rotated to the mean ecliptic of date. The series' states come from the
+// timeline when one is given.
+StateVector planetSeries(const EphemerisTables& tables, ChartRecord& chart, int body,
+                         SeriesTimeline* timeline = nullptr);
 
 // The Sun seen from the Earth-Moon barycentre, mean ecliptic and equinox of date, stored in polar form
 // in row 97 of `helioPositions` (longitude, latitude, distance, and their rates per day).
-void barycentreSun(const EphemerisTables& tables, ChartRecord& chart);
+void barycentreSun(const EphemerisTables& tables, ChartRecord& chart, SeriesTimeline* timeline = nullptr);
 
 // ---- Mean elements (fast mode) -----------------------------------------------------------------------
 

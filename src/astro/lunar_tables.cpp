@@ -83,4 +83,27 @@ LunarTables loadLunarTables(const std::string& installDir, const SeriesIndex& in
     return tables;
 }
 
+const AngleSeries& arrangedLunarSeries(const LunarTables& tables) {
+    return tables.arranged.get([&] { return arrangeLunarSeries(tables.series); });
+}
+
+AngleSeries arrangeLunarSeries(const std::array<LunarCoordinateSeries, lunarCoordinateCount>& series) {
+    constexpr std::size_t mainArguments = 4;
+    AngleSeriesBuilder builder(maximumAngleArguments, 1);
+    for (int c = 0; c < lunarCoordinateCount; ++c) {
+        const bool cosine = c == lunarCoordinate::distance;
+        builder.beginGroup(mainArguments);
+        for (const LunarMainTerm& t : series[c].mainProblem) {
+            const std::array<double, 1> coefficient{t.coefficient}, none{0.0};
+            builder.addTerm(t.multipliers, cosine ? none : coefficient, cosine ? coefficient : none);
+        }
+        for (const auto& power : series[c].perturbations) {
+            builder.beginGroup(maximumAngleArguments);
+            for (const LunarPerturbationTerm& t : power)
+                builder.addTerm(t.multipliers, std::array{t.sine}, std::array{t.cosine});
+        }
+    }
+    return builder.finish();
+}
+
 }  // namespace orvel

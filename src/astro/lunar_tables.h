@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "astro/angle_series.h"
+#include "astro/derived_once.h"
 #include "astro/planet_tables.h"
 
 namespace orvel {
@@ -59,11 +61,23 @@ struct ApsidesTerm {
 
 inline constexpr int apsidesTermCount = 63;
 
+// The series arranged for the vector units (angle_series.h): for each coordinate one group for the
+// main problem (the arguments D, F, l, l') and one for the perturbations of each power of T (all 13
+// arguments); one coefficient pair per term, the sine (longitude, latitude) or the cosine (distance)
+// coefficient of the main problem.
+inline constexpr std::size_t lunarGroupsPerCoordinate = 1 + lunarPerturbationPowers;
+
 struct LunarTables {
     std::array<LunarCoordinateSeries, lunarCoordinateCount> series;  // longitude, latitude, distance
     std::vector<ApsisRateTerm> apsisRates;                            // 80 terms
     std::vector<ApsidesTerm> apsides;                                 // 63 terms
+    DerivedOnce<AngleSeries> arranged;                                // arrangedLunarSeries, on first use
 };
+
+AngleSeries arrangeLunarSeries(const std::array<LunarCoordinateSeries, lunarCoordinateCount>& series);
+
+// The series of the tables arranged for the vector units, made on first use.
+const AngleSeries& arrangedLunarSeries(const LunarTables& tables);
 
 // Reads lunar_main.txt and lunar_perturbations.txt in the group sizes of the Moon's rows of `index`,
 // node_apogee_rates.txt and lunar_apsides.txt. Throws InstallationError on a missing, short or

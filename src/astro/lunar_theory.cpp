@@ -90,13 +90,11 @@ LunarQuantities lunarQuantitiesOfDate(double T, const FundamentalArguments& argu
             (w1Rate + p.rate) * radiansPerDegree / daysPerCentury};
 }
 
-LunarCoordinates lunarSeries(double T, int count, const LunarTables& tables) {
-    FundamentalArguments a = fundamentalArguments(T);
-    std::array<double, 13> arguments = argumentVector(a);
-    LunarCoordinates s{};
-    for (int c = 0; c < count; ++c)
-        s[c] = coordinateSum(tables.series[c], c == lunarCoordinate::distance, T, a, arguments);
+namespace {
 
+// The coordinates from the sums S of the series: the mean longitude of date added to the longitude,
+// the mean distance to the distance.
+LunarCoordinates coordinatesOfSums(double T, const FundamentalArguments& a, const LunarCoordinates& s, int count) {
     LunarCoordinates result{};
     result[lunarCoordinate::longitude] = lunarQuantitiesOfDate(T, a).moonMeanLongitude + s[0] / 3600;
     if (count > lunarCoordinate::latitude) result[lunarCoordinate::latitude] = s[1] / 3600;
@@ -104,16 +102,69 @@ LunarCoordinates lunarSeries(double T, int count, const LunarTables& tables) {
     return result;
 }
 
-MoonMotion moonWithSpeed(double T, int count, const LunarTables& tables) {
-    LunarCoordinates later = lunarSeries(T + speedStep, count, tables);
+LunarCoordinates scalarLunarSeries(double T, int count, const LunarTables& tables) {
+    FundamentalArguments a = fundamentalArguments(T);
+    std::array<double, 13> arguments = argumentVector(a);
+    LunarCoordinates s{};
+    for (int c = 0; c < count; ++c)
+        s[c] = coordinateSum(tables.series[c], c == lunarCoordinate::distance, T, a, arguments);
+    return coordinatesOfSums(T, a, s, count);
+}
+
+// S of each coordinate from the sums of its groups: the main problem plus the perturbations by
+// powers of T.
+LunarCoordinates coordinateSumsOfGroups(const double* groupSums, double T, int count) {
+    LunarCoordinates s{};
+    for (int c = 0; c < count; ++c) {
+        const double* g = groupSums + c * lunarGroupsPerCoordinate;
+        double perturbations = 0;
+        for (std::size_t k = lunarPerturbationPowers; k-- > 0;) perturbations = perturbations * T + g[1 + k];
+        s[c] = g[0] + perturbations;
+    }
+    return s;
+}
+
+constexpr std::size_t lunarGroupCount = lunarCoordinateCount * lunarGroupsPerCoordinate;
+
+std::size_t groupsOf(int count) { return static_cast<std::size_t>(count) * lunarGroupsPerCoordinate; }
+
+MoonMotion motionOf(const LunarCoordinates& position, const LunarCoordinates& later, int count) {
     MoonMotion m;
-    m.position = lunarSeries(T, count, tables);
+    m.position = position;
     for (int c = 0; c < count; ++c) {
         double change = later[c] - m.position[c];
         if (c == lunarCoordinate::longitude) change = std::remainder(change, 360.0);
         m.rate[c] = change * 10000;
     }
     return m;
+}
+
+}  // namespace
+
+LunarCoordinates lunarSeries(double T, int count, const LunarTables& tables, VectorUnit unit) {
+    const VectorKernels* kernels = kernelsOf(unit);
+    if (!kernels) return scalarLunarSeries(T, count, tables);
+    const FundamentalArguments a = fundamentalArguments(T);
+    std::array<double, lunarGroupCount> sums{};
+    angleSeriesSums(arrangedLunarSeries(tables), groupsOf(count), argumentVector(a), {}, sums, {}, *kernels);
+    return coordinatesOfSums(T, a, coordinateSumsOfGroups(sums.data(), T, count), count);
+}
+
+MoonMotion moonWithSpeed(double T, int count, const LunarTables& tables, VectorUnit unit) {
+    const VectorKernels* kernels = kernelsOf(unit);
+    if (!kernels)
+        return motionOf(scalarLunarSeries(T, count, tables), scalarLunarSeries(T + speedStep, count, tables), count);
+    const FundamentalArguments a = fundamentalArguments(T), later = fundamentalArguments(T + speedStep);
+    const std::array<double, 13> arguments = argumentVector(a), laterArguments = argumentVector(later);
+    std::array<double, 13> steps{};
+    for (std::size_t k = 0; k < steps.size(); ++k) steps[k] = std::remainder(laterArguments[k] - arguments[k], 360.0);
+    std::array<double, lunarGroupCount> sums{}, changes{}, laterSums{};
+    angleSeriesSums(arrangedLunarSeries(tables), groupsOf(count), arguments, steps, sums, changes, *kernels);
+    for (std::size_t g = 0; g < sums.size(); ++g) laterSums[g] = sums[g] + changes[g];
+    return motionOf(coordinatesOfSums(T, a, coordinateSumsOfGroups(sums.data(), T, count), count),
+                    coordinatesOfSums(T + speedStep, later,
+                                      coordinateSumsOfGroups(laterSums.data(), T + speedStep, count), count),
+                    count);
 }
 
 MeanLunarOrbit meanLunarOrbit(double T) {

@@ -7,6 +7,7 @@
 
 #include "astro/fundamental_arguments.h"
 #include "astro/lunar_tables.h"
+#include "astro/vector_units.h"
 
 namespace orvel {
 
@@ -27,17 +28,19 @@ LunarQuantities lunarQuantitiesOfDate(double T, const FundamentalArguments& argu
 // and distance (AU), indexed by lunarCoordinate.
 using LunarCoordinates = std::array<double, lunarCoordinateCount>;
 
-// The first `count` coordinates (1..3) of the series at T; the others are left 0.
-LunarCoordinates lunarSeries(double T, int count, const LunarTables& tables);
+// The first `count` coordinates (1..3) of the series at T; the others are left 0. Every term is
+// evaluated, on the given vector unit (the scalar unit: term by term, the reference of the others).
+LunarCoordinates lunarSeries(double T, int count, const LunarTables& tables, VectorUnit unit = widestVectorUnit());
 
 struct MoonMotion {
     LunarCoordinates position{};
     LunarCoordinates rate{};  // per day
 };
 
-// The first `count` coordinates at T and their rates, from a second evaluation a ten-thousandth of a
-// day later.
-MoonMotion moonWithSpeed(double T, int count, const LunarTables& tables);
+// The first `count` coordinates at T and their rates, from the series a ten-thousandth of a day
+// later: on a vector unit in the same pass, each term's sine and cosine turned by the change of its
+// argument over that step; on the scalar unit by a second evaluation.
+MoonMotion moonWithSpeed(double T, int count, const LunarTables& tables, VectorUnit unit = widestVectorUnit());
 
 // The mean lunar orbit of the mean node and apogee.
 struct MeanLunarOrbit {

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "astro/derived_once.h"
+#include "astro/vector_series.h"
+
 namespace orvel {
 
 // Index rows exist for the bodies 1 (Moon) to 10 (Earth-Moon barycentre).
@@ -60,7 +63,12 @@ struct PlanetTables {
     std::array<double, 11> massFactor{};      // k (1 + 1/m), k the Gaussian constant; bodies 2..10
     std::array<MeanElementPolynomials, 10> meanElements{};  // bodies 2..9
     std::array<PeriodicTerms, 10> periodicTerms{};          // bodies 2..9
+    // The terms of each body arranged for the vector units, on first use: arrangedSeriesOf.
+    std::array<DerivedOnce<ArrangedSeries>, seriesBodyCount + 1> arranged;
 };
+
+// The arranged terms of body 2..10 (vector_series.h).
+const ArrangedSeries& arrangedSeriesOf(const PlanetTables& tables, int body);
 
 // The readers below throw InstallationError on a missing, short or malformed file.
 SeriesIndex loadSeriesIndex(const std::string& path);

@@ -147,6 +147,15 @@ Nutation nutationSeries(double l, double lPrime, double F, double D, double node
     return {dpsi * toDegrees, deps * toDegrees};
 }
 
+Nutation nutationOfDate(const FundamentalArguments& a, double T, const TimeTables& tables, VectorUnit unit) {
+    const VectorKernels* kernels = kernelsOf(unit);
+    if (!kernels) return nutationSeries(a.l, a.lPrime, a.F, a.D, a.node, T, tables.nutation);
+    std::array<double, 4> sums{};
+    angleSeriesSums(arrangedNutationOf(tables), 1, std::array{a.l, a.lPrime, a.F, a.D, a.node}, {}, sums, {}, *kernels);
+    constexpr double toDegrees = 1e-7 / 3600;
+    return {(sums[0] + sums[1] * T) * toDegrees, (sums[2] + sums[3] * T) * toDegrees};
+}
+
 double meanObliquityArcseconds(double tau) {
     // IAU 2006 mean obliquity (the τ^5 term is -0.0000000434 T^5 = -0.00434 τ^5).
     return polynomial(std::array{j2000Obliquity, -468.36769, -0.01831, 2.0034, -0.00576, -0.00434}, tau);
@@ -185,9 +194,7 @@ namespace {
 
 FrameQuantities framesOfDate(double T, const FundamentalArguments& arguments, bool sidereal, const TimeTables& tables) {
     FrameQuantities f;
-    if (!sidereal)
-        f.nutation =
-            nutationSeries(arguments.l, arguments.lPrime, arguments.F, arguments.D, arguments.node, T, tables.nutation);
+    if (!sidereal) f.nutation = nutationOfDate(arguments, T, tables);
     const PrecessionOfDate precession = precessionOfDate(T);
     const double meanObliquity = precession.meanObliquity;
     const double trueObliquity = meanObliquity + f.nutation.obliquity * radiansPerDegree;

@@ -9,6 +9,7 @@
 #include "astro/fundamental_arguments.h"
 #include "astro/kepler.h"
 #include "astro/time_tables.h"
+#include "astro/vector_units.h"
 
 namespace orvel {
 
@@ -23,6 +24,11 @@ struct Nutation {
 // (degrees) and T (Julian centuries of dynamical time). No constant for the planetary terms.
 Nutation nutationSeries(double l, double lPrime, double F, double D, double node, double T,
                         const std::array<NutationTerm, nutationTermCount>& terms);
+
+// The same series on a vector unit, from the arranged nutation of the tables; the scalar unit sums
+// the terms one by one (nutationSeries).
+Nutation nutationOfDate(const FundamentalArguments& arguments, double T, const TimeTables& tables,
+                        VectorUnit unit = widestVectorUnit());
 
 // Mean obliquity of date in arc seconds by the IAU 2006 polynomial, τ in Julian millennia of
 // dynamical time from J2000.0. The frames of date join it to the long-term obliquity far from J2000.0.

@@ -62,4 +62,20 @@ TimeTables loadTimeTables(const std::string& installDir) {
     return tables;
 }
 
+const AngleSeries& arrangedNutationOf(const TimeTables& tables) {
+    return tables.arrangedNutation.get([&] { return arrangeNutation(tables.nutation); });
+}
+
+AngleSeries arrangeNutation(const std::array<NutationTerm, nutationTermCount>& terms) {
+    constexpr std::size_t arguments = 5;
+    AngleSeriesBuilder builder(arguments, 4);
+    builder.beginGroup(arguments);
+    for (const NutationTerm& t : terms) {
+        const auto d = [&](std::size_t k) { return static_cast<double>(t[k]); };
+        builder.addTerm(std::span(t).first(arguments), std::array{d(5), d(6), d(10), 0.0},
+                        std::array{d(7), 0.0, d(8), d(9)});
+    }
+    return builder.finish();
+}
+
 }  // namespace orvel

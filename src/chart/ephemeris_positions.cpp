@@ -76,12 +76,14 @@ std::vector<EphemerisPosition> ephemerisPositions(const EphemerisData& data, con
     computeBodies(engine, chart, body::sun, body::sun);
 
     std::vector<EphemerisPosition> result;
+    bool moonComputed = false;  // the Moon, node and apogee come from one computation per date
     for (int point : points) {
         const bool lunar = point == body::moon || point == nodePoint || point == apogeePoint;
         if (lunar && point != body::moon && request.heliocentric) continue;  // no heliocentric node or apogee
-        if (lunar)
-            computeMoon(engine, chart);
-        else if (point != body::sun && (point == userObjectPoint || !computeOneBody(engine, chart, point)))
+        if (lunar) {
+            if (!moonComputed) computeMoon(engine, chart);
+            moonComputed = true;
+        } else if (point != body::sun && (point == userObjectPoint || !computeOneBody(engine, chart, point)))
             continue;
         result.push_back(request.heliocentric ? heliocentricPosition(chart, point) : geocentricPosition(chart, point));
     }

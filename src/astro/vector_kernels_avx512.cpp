@@ -1,0 +1,52 @@
+// The series kernels for AVX-512: eight lanes, glibc's vector sine and cosine. Built with the
+// AVX-512 instruction set; run only where the processor has it.
+#include "astro/vector_kernels.h"
+
+#if defined(__AVX512F__)
+#include <immintrin.h>
+
+extern "C" __m512d _ZGVeN8v_sin(__m512d);
+extern "C" __m512d _ZGVeN8v_cos(__m512d);
+
+namespace orvel {
+
+namespace {
+
+struct Avx512 {
+    using V = __m512d;
+    static constexpr std::size_t width = 8;
+    static V load(const double* p) { return _mm512_loadu_pd(p); }
+    static void store(double* p, V v) { _mm512_storeu_pd(p, v); }
+    static V set(double x) { return _mm512_set1_pd(x); }
+    static V add(V a, V b) { return _mm512_add_pd(a, b); }
+    static V sub(V a, V b) { return _mm512_sub_pd(a, b); }
+    static V mul(V a, V b) { return _mm512_mul_pd(a, b); }
+    static V fma(V a, V b, V c) { return _mm512_fmadd_pd(a, b, c); }
+    static V fnma(V a, V b, V c) { return _mm512_fnmadd_pd(a, b, c); }
+    // The masked forms take a defined vector for their unused lanes (GCC 12 warns about the plain ones).
+    static V floor(V a) { return _mm512_mask_roundscale_pd(a, 0xFF, a, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC); }
+    static V sin(V a) { return _ZGVeN8v_sin(a); }
+    static V cos(V a) { return _ZGVeN8v_cos(a); }
+    static double sum(V a) {
+        const __m256d half = _mm256_add_pd(_mm512_mask_extractf64x4_pd(_mm256_setzero_pd(), 0xF, a, 0),
+                                           _mm512_mask_extractf64x4_pd(_mm256_setzero_pd(), 0xF, a, 1));
+        const __m128d quarter = _mm_add_pd(_mm256_castpd256_pd128(half), _mm256_extractf128_pd(half, 1));
+        return _mm_cvtsd_f64(_mm_add_sd(quarter, _mm_unpackhi_pd(quarter, quarter)));
+    }
+};
+
+#include "astro/vector_kernel_loops.h"
+
+}  // namespace
+
+const VectorKernels* avx512Kernels() { return kernelTable<Avx512>(); }
+
+}  // namespace orvel
+
+#else
+
+namespace orvel {
+const VectorKernels* avx512Kernels() { return nullptr; }
+}  // namespace orvel
+
+#endif
