@@ -1,20 +1,16 @@
 // One complete chart per call against the Swiss Ephemeris in the same run:
-//  - chart: the time set-up, sidereal time and observer, the Sun to Pluto, the Moon with node and
-//    apogee, the angles and the Placidus cusps, as the chart computation makes them;
-//  - swissChart: the library's apparent positions with speed of the same bodies, its mean node and
-//    apogee, and its Placidus houses.
-// Dates step through 1800-2200 at 51.5 N; the ratio of the two times is printed after the run.
+//  - chart: the chart computation (time set-up, sidereal time and observer, the Sun to Pluto, the
+//    Moon with the mean node and apogee, the angles and the Placidus cusps) at random dates of
+//    1900-2100; chartSteps the same at dates 1.23 days apart;
+//  - swissChart, swissChartSteps: the library's apparent positions with speed of the same bodies, its
+//    mean node and apogee, and its Placidus houses, at the same dates.
+// The place is 51.5 N 0.1 W. The ratios of the times are printed after the run.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
 
 #include "astro/calendar.h"
-#include "astro/engine.h"
-#include "astro/moon.h"
-#include "chart/ayanamsa_table.h"
-#include "app/chart_computation.h"
-#include "chart/houses.h"
+#include "chart/chart_core.h"
 #include "bench_data.h"
 #include "ratio_reporter.h"
 
@@ -27,40 +23,44 @@ namespace {
 
 using namespace orvel;
 using bench::data;
-using bench::nextDate;
 
 constexpr double latitude = 51.5, longitude = 0.1;
+constexpr double chartStep = 1.23;  // days
 
-void chart(benchmark::State& state) {
+// The Julian Day of iteration k: a random date, or one 1.23 days after the last.
+double dateOf(bool stepping, std::size_t k) {
+    const auto& dates = bench::randomDates();
+    return stepping ? bench::firstJD1900 + chartStep * static_cast<double>(k % 50000) : dates[k % dates.size()];
+}
+
+void computeCharts(benchmark::State& state, bool stepping) {
     EngineOptions options;
     options.nodeMode = options.apogeeMode = 1;
-    const EngineContext engine{data().tables, data().points, options};
-    double offset = 0;
+    const ChartContext context{{data().tables, data().points, options}, data().ayanamsas, TimeSetup{}, {}, {}, 0, {}};
+    ChartRecord c;  // the program's working chart, reused chart after chart
+    c.observer.latitude = latitude;
+    c.observer.longitude = longitude;
+    std::size_t k = 0;
     for (auto _ : state) {
-        ChartRecord c;
-        c.chartJD = nextDate(offset) - julianDayOffset;
-        c.observer.latitude = latitude;
-        c.observer.longitude = longitude;
-        computeTimeQuantities(engine.tables, data().ayanamsas, options, TimeSetup{}, c);
-        computeSiderealTime(c, c.chartJD, 0);
-        computeObserver(c);
-        computeBodies(engine, c, body::sun, body::pluto);
-        computeMoon(engine, c);
-        computeAngles(c, house::placidus);
-        computeHouses(c, HouseRequest{}, [](const std::string&, const std::string&, const std::string&) {});
+        c.chartJD = dateOf(stepping, k++) - julianDayOffset;
+        computeChart(context, c, ChartRequest{2, 10, true});
         benchmark::DoNotOptimize(c.houseCusps);
     }
 }
 
+void chart(benchmark::State& state) { computeCharts(state, false); }
+void chartSteps(benchmark::State& state) { computeCharts(state, true); }
+
 BENCHMARK(chart);
+BENCHMARK(chartSteps);
 
 #ifdef ORVEL_BENCH_SWISS
-void swissChart(benchmark::State& state) {
+void swissCharts(benchmark::State& state, bool stepping) {
     double x[6], cusps[13], angles[10];
     char error[AS_MAXCH];
-    double offset = 0;
+    std::size_t k = 0;
     for (auto _ : state) {
-        const double jd = nextDate(offset);
+        const double jd = dateOf(stepping, k++);
         for (int b : {SE_SUN, SE_MOON, SE_MERCURY, SE_VENUS, SE_MARS, SE_JUPITER, SE_SATURN, SE_URANUS, SE_NEPTUNE,
                       SE_PLUTO, SE_MEAN_NODE, SE_MEAN_APOG}) {
             swe_calc_ut(jd, b, SEFLG_SWIEPH | SEFLG_SPEED, x, error);
@@ -71,19 +71,24 @@ void swissChart(benchmark::State& state) {
     }
 }
 
+void swissChart(benchmark::State& state) { swissCharts(state, false); }
+void swissChartSteps(benchmark::State& state) { swissCharts(state, true); }
+
 BENCHMARK(swissChart);
+BENCHMARK(swissChartSteps);
 #endif
 
 }  // namespace
 
 int main(int argc, char** argv) {
 #ifdef ORVEL_BENCH_SWISS
-    swe_set_ephe_path(const_cast<char*>("/usr/share/libswe/ephe"));
+    swe_set_ephe_path(const_cast<char*>(bench::swissDataDir));
 #endif
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nProgram time / Swiss Ephemeris time:\n");
+    reporter.printHeading();
     reporter.printRatio("chart", "swissChart");
+    reporter.printRatio("chartSteps", "swissChartSteps");
     benchmark::Shutdown();
 }

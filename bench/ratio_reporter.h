@@ -1,8 +1,12 @@
 #pragma once
-// A benchmark reporter that keeps each run's time by name, so that a program can print the ratio of
-// its own timings to the Swiss Ephemeris' after the run.
+// A benchmark reporter that keeps each benchmark's times, so that a program can print the ratio of
+// its own timings to the Swiss Ephemeris' after the run. With --benchmark_repetitions the ratio is
+// that of the medians (also when only the aggregates are reported); with one run, of that run.
+// Real (wall-clock) time and processor time are both given: on a loaded machine the processor time
+// is the steadier of the two.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -13,18 +17,54 @@ namespace orvel::bench {
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const Run& r : runs) {
+            Times& t = times_[r.run_name.str()];
+            if (r.run_type == Run::RT_Aggregate) {
+                if (r.aggregate_name == "median") t.median = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
+            } else {
+                t.runs.push_back({r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()});
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
     void printRatio(const std::string& ours, const std::string& theirs) const {
-        auto a = times_.find(ours), b = times_.find(theirs);
-        if (a == times_.end() || b == times_.end()) return;
-        std::printf("  %-22s / %-22s = %6.2f\n", ours.c_str(), theirs.c_str(), a->second / b->second);
+        const Pair* a = medianOf(ours);
+        const Pair* b = medianOf(theirs);
+        if (!a || !b) return;
+        std::printf("  %-34s / %-34s = %6.2f real, %6.2f CPU\n", ours.c_str(), theirs.c_str(), a->real / b->real,
+                    a->cpu / b->cpu);
     }
 
+    void printHeading() const { std::printf("\nProgram time / Swiss Ephemeris time (medians of the runs):\n"); }
+
 private:
-    std::map<std::string, double> times_;
+    struct Pair {
+        double real = 0;
+        double cpu = 0;
+    };
+    struct Times {
+        std::vector<Pair> runs;
+        Pair median;  // of the aggregates, when reported
+        mutable Pair ofRuns;
+    };
+
+    const Pair* medianOf(const std::string& name) const {
+        auto found = times_.find(name);
+        if (found == times_.end()) return nullptr;
+        const Times& t = found->second;
+        if (t.median.real > 0) return &t.median;
+        if (t.runs.empty()) return nullptr;
+        std::vector<Pair> sorted = t.runs;
+        auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
+        std::nth_element(sorted.begin(), middle, sorted.end(), [](const Pair& x, const Pair& y) { return x.real < y.real; });
+        t.ofRuns.real = middle->real;
+        std::nth_element(sorted.begin(), middle, sorted.end(), [](const Pair& x, const Pair& y) { return x.cpu < y.cpu; });
+        t.ofRuns.cpu = middle->cpu;
+        return &t.ofRuns;
+    }
+
+    std::map<std::string, Times> times_;
 };
 
 }  // namespace orvel::bench

@@ -1,5 +1,6 @@
 #include "astro/angle_series.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace orvel {
@@ -31,7 +32,8 @@ void AngleSeriesBuilder::beginGroup(std::size_t argumentsUsed) {
 void AngleSeriesBuilder::addTerm(std::span<const int> multipliers, std::span<const double> sines,
                                  std::span<const double> cosines) {
     if (groups_.empty() || multipliers.size() > argumentCount_ || sines.size() != pairCount_ ||
-        cosines.size() != pairCount_)
+        cosines.size() != pairCount_ ||
+        std::any_of(multipliers.begin(), multipliers.end(), [](int m) { return m < -127 || m > 127; }))
         throw std::logic_error("angle series term does not fit its series");
     Term t{std::vector<int>(multipliers.begin(), multipliers.end()), {sines.begin(), sines.end()},
            {cosines.begin(), cosines.end()}};
@@ -46,13 +48,14 @@ AngleSeries AngleSeriesBuilder::finish() {
     std::size_t stride = 0;
     for (const auto& group : groups_) stride += (group.size() + kernelPadding - 1) / kernelPadding * kernelPadding;
     s.stride = stride;
-    s.multipliers.assign(argumentCount_ * stride, 0.0);
+    s.multipliers.assign(argumentCount_ * stride, 0);
     s.sineCoefficients.assign(pairCount_ * stride, 0.0);
     s.cosineCoefficients.assign(pairCount_ * stride, 0.0);
     std::size_t j = 0;
     for (std::size_t g = 0; g < groups_.size(); ++g) {
         for (const Term& t : groups_[g]) {
-            for (std::size_t k = 0; k < argumentCount_; ++k) s.multipliers[k * stride + j] = t.multipliers[k];
+            for (std::size_t k = 0; k < argumentCount_; ++k)
+                s.multipliers[k * stride + j] = static_cast<std::int8_t>(t.multipliers[k]);
             for (std::size_t p = 0; p < pairCount_; ++p) {
                 s.sineCoefficients[p * stride + j] = t.sines[p];
                 s.cosineCoefficients[p * stride + j] = t.cosines[p];

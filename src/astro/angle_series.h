@@ -18,7 +18,7 @@ struct AngleSeries {
     std::size_t argumentCount = 0;
     std::size_t pairCount = 0;
     std::size_t stride = 0;            // the padded number of terms
-    std::vector<double> multipliers;   // argument k of term j at k * stride + j
+    std::vector<std::int8_t> multipliers;  // argument k of term j at k * stride + j
     std::vector<double> sineCoefficients, cosineCoefficients;  // pair p of term j at p * stride + j
     std::vector<std::int32_t> groupStart{0};
     std::vector<std::int32_t> groupArguments;
@@ -34,7 +34,7 @@ public:
 
     // The following terms form a new group whose multipliers beyond the first `argumentsUsed` are 0.
     void beginGroup(std::size_t argumentsUsed);
-    // One term: its multipliers (at most argumentCount) and its coefficient pairs.
+    // One term: its multipliers (at most argumentCount, each within -127..127) and its coefficient pairs.
     void addTerm(std::span<const int> multipliers, std::span<const double> sines, std::span<const double> cosines);
 
     AngleSeries finish();

@@ -180,14 +180,23 @@ double meanApogeeLongitude(double T) {
                      polynomial(std::array{0.0, 0.0, -37.1582, -0.04497, 0.00018948}, T) / 3600);
 }
 
-double apsisRateSum(int first, int last, double T, const LunarTables& tables) {
-    double sum = 0;
-    for (int row = first; row <= last; ++row) {
-        const ApsisRateTerm& t = tables.apsisRates[row - 1];
-        const auto& c = t.argument;
-        double rate = polynomial(std::array{c[1], 2 * c[2], 3 * c[3], 4 * c[4]}, T);
-        sum += t.amplitude * std::cos(polynomial(c, T)) * rate;
+double apsisRateSum(int first, int last, double T, const LunarTables& tables, VectorUnit unit) {
+    // The arguments and their rates term by term, their cosines on the vector unit when there is one.
+    std::array<double, apsisRateTermCount + kernelPadding> arguments{}, rates{}, cosines{}, sines{};
+    const std::size_t count = static_cast<std::size_t>(last - first + 1);
+    for (std::size_t j = 0; j < count; ++j) {
+        const auto& c = tables.apsisRates[static_cast<std::size_t>(first - 1) + j].argument;
+        arguments[j] = polynomial(c, T);
+        rates[j] = polynomial(std::array{c[1], 2 * c[2], 3 * c[3], 4 * c[4]}, T);
     }
+    if (const VectorKernels* kernels = kernelsOf(unit))
+        kernels->sinCosOfMultiples(arguments.data(), (count + kernelPadding - 1) / kernelPadding * kernelPadding, 1.0,
+                                   cosines.data(), sines.data());
+    else
+        for (std::size_t j = 0; j < count; ++j) cosines[j] = std::cos(arguments[j]);
+    double sum = 0;
+    for (std::size_t j = 0; j < count; ++j)
+        sum += tables.apsisRates[static_cast<std::size_t>(first - 1) + j].amplitude * cosines[j] * rates[j];
     auto cosDeg = [](double x) { return std::cos(x * radiansPerDegree); };
     if (first != firstApogeeRateRow)
         sum += -0.8742910983270983 * cosDeg(125.0 - 1934.1 * T) + 0.14525764499110605 * cosDeg(220.2 - 1935.5 * T) +

@@ -61,7 +61,7 @@ double meanApogeeLongitude(double T);
 // The time derivative of the periodic terms of rows first..last (1-based) of the rate table, with the
 // further long-period terms of the node (first != 23) or of the apogee (first = 23); degrees per day.
 inline constexpr int firstApogeeRateRow = nodeRateTermCount + 1;
-double apsisRateSum(int first, int last, double T, const LunarTables& tables);
+double apsisRateSum(int first, int last, double T, const LunarTables& tables, VectorUnit unit = widestVectorUnit());
 
 // Longitude on the ecliptic minus argument of latitude u, for a point of an orbit of inclination
 // `inclination`: the reduction to the ecliptic.

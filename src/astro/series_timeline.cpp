@@ -18,17 +18,11 @@ namespace {
 // angle kernel: its first neglected terms, e^8 / 8! and e^9 / 9!, stay below 1e-18.
 constexpr double smallAngle = 0.02;
 
-constexpr double segmentTau = SeriesTimeline::segmentDays / daysPerMillennium;
-constexpr double chebyshevStepTau = SeriesTimeline::chebyshevStepDays / daysPerMillennium;
 constexpr std::size_t segmentPoints = SeriesTimeline::segmentDegree + 1;
 // Segments kept per body before the oldest are let go: a search keeps using the few around its
 // current instant.
 constexpr std::size_t segmentsKept = 64;
 
-struct Segment {
-    double start = 0;  // tau
-    std::array<std::array<double, 6>, segmentPoints> coefficients{};  // position and velocity
-};
 
 // The cosines and sines of each frequency times one step.
 struct Turn {
@@ -37,36 +31,46 @@ struct Turn {
     std::vector<double> cosines, sines;
 };
 
-std::int64_t segmentIndexOf(double tau) { return static_cast<std::int64_t>(std::floor(tau / segmentTau)); }
 
 double chebyshevNode(std::size_t k) {
     return std::cos(std::numbers::pi * (static_cast<double>(k) + 0.5) / static_cast<double>(segmentPoints));
 }
 
-StateVector valueOf(const Segment& segment, double tau) {
-    const double u = 2 * (tau - segment.start) / segmentTau - 1;
-    // Clenshaw's recurrence for each of the six components.
-    std::array<double, 6> b1{}, b2{};
-    for (std::size_t j = segmentPoints; j-- > 1;) {
-        for (std::size_t q = 0; q < 6; ++q) {
-            const double b = 2 * u * b1[q] - b2[q] + segment.coefficients[j][q];
-            b2[q] = b1[q];
-            b1[q] = b;
-        }
-    }
-    StateVector s;
-    for (std::size_t q = 0; q < 3; ++q) {
-        s.position[q] = u * b1[q] - b2[q] + segment.coefficients[0][q];
-        s.velocity[q] = u * b1[q + 3] - b2[q + 3] + segment.coefficients[0][q + 3];
-    }
-    return s;
-}
 
 }  // namespace
+
+struct SeriesTimeline::Segment {
+    double start = 0;  // tau
+    std::array<std::array<double, 6>, segmentPoints> coefficients{};  // position and velocity
+
+    StateVector at(double segmentTau, double tau) const {
+        const double u = 2 * (tau - start) / segmentTau - 1;
+        // Clenshaw's recurrence for each of the six components.
+        std::array<double, 6> b1{}, b2{};
+        for (std::size_t j = segmentPoints; j-- > 1;) {
+            for (std::size_t q = 0; q < 6; ++q) {
+                const double b = 2 * u * b1[q] - b2[q] + coefficients[j][q];
+                b2[q] = b1[q];
+                b1[q] = b;
+            }
+        }
+        StateVector s;
+        for (std::size_t q = 0; q < 3; ++q) {
+            s.position[q] = u * b1[q] - b2[q] + coefficients[0][q];
+            s.velocity[q] = u * b1[q + 3] - b2[q + 3] + coefficients[0][q + 3];
+        }
+        return s;
+    }
+};
 
 struct SeriesTimeline::Body {
     const ArrangedSeries* series = nullptr;
     double nearbyTau = 0;  // the largest tau for which a small-angle turn is exact
+    double segmentTau = 0;
+
+    std::int64_t segmentIndexOf(double tau) const {
+        return static_cast<std::int64_t>(std::floor(tau / segmentTau));
+    }
 
     bool hasLast = false;
     double lastTau = 0;
@@ -81,12 +85,24 @@ struct SeriesTimeline::Body {
     int stepsSinceAnchor = 0;
     std::vector<double> cosines, sines;
     std::vector<double> scratchCosines, scratchSines;
+    // For the segments: each frequency's cosine and sine at the middle of a segment, and times the
+    // offset of each Chebyshev point from the middle (point k at k times the table's size).
+    std::vector<double> middleCosines, middleSines;
+    std::vector<double> pointCosines, pointSines;
     std::array<Turn, 2> turns;
     std::size_t turn = 0;
 
     std::unordered_map<std::int64_t, Segment> segments;
     std::unordered_map<std::int64_t, int> refinements;  // instants inside steps, per segment
 };
+
+double SeriesTimeline::segmentDays(int body) {
+    switch (body) {
+        case 2: case 3: return 8;
+        case 4: case 5: case 6: return 32;
+        default: return 16;
+    }
+}
 
 SeriesTimeline::SeriesTimeline(const PlanetTables& tables, VectorUnit unit) : tables_(tables), unit_(unit) {}
 
@@ -102,7 +118,9 @@ SeriesTimeline::Body& SeriesTimeline::bodyOf(int body) {
         double largest = 0;
         for (double x : f) largest = std::max(largest, std::fabs(x));
         b->nearbyTau = largest > 0 ? smallAngle / largest : 1;
-        for (auto* v : {&b->cosines, &b->sines, &b->scratchCosines, &b->scratchSines}) v->resize(n);
+        b->segmentTau = segmentDays(body) / daysPerMillennium;
+        for (auto* v : {&b->cosines, &b->sines, &b->scratchCosines, &b->scratchSines, &b->middleCosines, &b->middleSines})
+            v->resize(n);
         for (Turn& t : b->turns) {
             t.cosines.resize(n);
             t.sines.resize(n);
@@ -126,34 +144,49 @@ void sinCosAt(const ArrangedSeries& series, const VectorKernels& kernels, double
     kernels.sinCosOfMultiples(series.frequencies.data(), series.frequencyCount, tau, cosines.data(), sines.data());
 }
 
-Segment segmentAt(const ArrangedSeries& series, const VectorKernels& kernels, std::int64_t index,
-                  std::vector<double>& cosines, std::vector<double>& sines) {
+}  // namespace
+
+// The series at the Chebyshev points of the segment, each turned from the middle of the segment by
+// the fixed offset of the point, and the coefficients fitted to them.
+SeriesTimeline::Segment SeriesTimeline::segmentOf(Body& b, const VectorKernels& kernels, std::int64_t index) {
+    const ArrangedSeries& series = *b.series;
+    const std::size_t n = series.frequencies.size();
+    if (b.pointCosines.empty()) {
+        b.pointCosines.resize(segmentPoints * n);
+        b.pointSines.resize(segmentPoints * n);
+        for (std::size_t k = 0; k < segmentPoints; ++k)
+            kernels.sinCosOfMultiples(series.frequencies.data(), series.frequencyCount, b.segmentTau * chebyshevNode(k) / 2,
+                                      b.pointCosines.data() + k * n, b.pointSines.data() + k * n);
+    }
     Segment segment;
-    segment.start = static_cast<double>(index) * segmentTau;
+    segment.start = static_cast<double>(index) * b.segmentTau;
+    const double middle = segment.start + b.segmentTau / 2;
+    sinCosAt(series, kernels, middle, b.middleCosines, b.middleSines);
     std::array<std::array<double, 6>, segmentPoints> values{};
     for (std::size_t k = 0; k < segmentPoints; ++k) {
-        const double tau = segment.start + segmentTau * (1 + chebyshevNode(k)) / 2;
-        sinCosAt(series, kernels, tau, cosines, sines);
-        const StateVector s = sumsAt(series, kernels, cosines, sines, tau);
+        b.scratchCosines = b.middleCosines;
+        b.scratchSines = b.middleSines;
+        kernels.rotate(b.scratchCosines.data(), b.scratchSines.data(), b.pointCosines.data() + k * n,
+                       b.pointSines.data() + k * n, series.frequencies.data(), 0.0, series.frequencyCount);
+        const double tau = middle + b.segmentTau * chebyshevNode(k) / 2;
+        const StateVector s = sumsAt(series, kernels, b.scratchCosines, b.scratchSines, tau);
         for (std::size_t q = 0; q < 3; ++q) {
             values[k][q] = s.position[q];
             values[k][q + 3] = s.velocity[q];
         }
     }
-    const double n = static_cast<double>(segmentPoints);
+    const double points = static_cast<double>(segmentPoints);
     for (std::size_t j = 0; j < segmentPoints; ++j) {
         std::array<double, 6> c{};
         for (std::size_t k = 0; k < segmentPoints; ++k) {
-            const double w = std::cos(std::numbers::pi * static_cast<double>(j) * (static_cast<double>(k) + 0.5) / n);
+            const double w = std::cos(std::numbers::pi * static_cast<double>(j) * (static_cast<double>(k) + 0.5) / points);
             for (std::size_t q = 0; q < 6; ++q) c[q] += w * values[k][q];
         }
-        for (double& x : c) x *= (j == 0 ? 1 : 2) / n;
+        for (double& x : c) x *= (j == 0 ? 1 : 2) / points;
         segment.coefficients[j] = c;
     }
     return segment;
 }
-
-}  // namespace
 
 StateVector SeriesTimeline::state(int body, double tau) {
     const VectorKernels* kernels = kernelsOf(unit_);
@@ -167,19 +200,17 @@ StateVector SeriesTimeline::state(int body, double tau) {
         return b.last;
     }
     const ArrangedSeries& series = *b.series;
-    const std::int64_t segmentIndex = segmentIndexOf(tau);
+    const std::int64_t segmentIndex = b.segmentIndexOf(tau);
 
     auto fromSegment = [&]() {
         auto found = b.segments.find(segmentIndex);
         if (found == b.segments.end()) {
             if (b.segments.size() >= segmentsKept) b.segments.clear();
-            found = b.segments.emplace(segmentIndex, segmentAt(series, *kernels, segmentIndex, b.scratchCosines,
-                                                               b.scratchSines))
-                        .first;
+            found = b.segments.emplace(segmentIndex, segmentOf(b, *kernels, segmentIndex)).first;
             ++counts_.segments;
         }
         ++counts_.chebyshev;
-        return valueOf(found->second, tau);
+        return found->second.at(b.segmentTau, tau);
     };
     auto anchorAt = [&]() {
         sinCosAt(series, *kernels, tau, b.cosines, b.sines);
@@ -198,7 +229,7 @@ StateVector SeriesTimeline::state(int body, double tau) {
     StateVector result;
     const double d = tau - b.forwardTau;
     const bool fixedStep = b.hasForward && b.step != 0 && std::fabs(d - b.step) <= b.nearbyTau;
-    if (fixedStep && std::fabs(b.step) <= chebyshevStepTau) {
+    if (fixedStep && std::fabs(b.step) * stepsPerSegment <= b.segmentTau) {
         result = advanceTo(fromSegment());
     } else if (fixedStep) {
         if (b.anchored && b.anchorTau == b.forwardTau && b.stepsSinceAnchor < reanchorSteps) {
@@ -207,10 +238,8 @@ StateVector SeriesTimeline::state(int body, double tau) {
                 sinCosAt(series, *kernels, t.step, t.cosines, t.sines);
                 t.made = true;
             }
-            kernels->rotate(b.cosines.data(), b.sines.data(), t.cosines.data(), t.sines.data(), series.frequencyCount);
-            if (d != t.step)
-                kernels->turnBySmallAngles(b.cosines.data(), b.sines.data(), series.frequencies.data(), d - t.step,
-                                           series.frequencyCount, b.cosines.data(), b.sines.data());
+            kernels->rotate(b.cosines.data(), b.sines.data(), t.cosines.data(), t.sines.data(),
+                            series.frequencies.data(), d - t.step, series.frequencyCount);
             b.anchorTau = tau;
             ++b.stepsSinceAnchor;
             ++counts_.stepped;

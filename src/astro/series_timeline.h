@@ -8,10 +8,12 @@
 //    time follow the change of Delta T) are turned on by the small remainder; after `reanchorSteps`
 //    steps the series is evaluated afresh, so that the rounding of the rotations never builds up;
 //  - an instant close to the last step (a rate taken over a short interval): turned from it;
-//  - instants inside the last step (the bisection of a bracket) and steps of less than a quarter of a
-//    day: Chebyshev polynomials fitted over segments of 8 days to the full series at 13 points of the
-//    segment, positions and velocities each; a segment is made when a second such instant falls into
-//    it, and kept until the timeline ends;
+//  - instants inside the last step (the bisection of a bracket), and fixed steps of which a segment
+//    holds at least `stepsPerSegment`: Chebyshev polynomials of degree 12 fitted to the full series at
+//    13 points of a segment, positions and velocities each, over segments of 8 days (the Earth and
+//    Mercury, whose series have terms of 6 to 7 days), 16 days (Saturn to Neptune, the Earth-Moon
+//    barycentre) or 32 days (Venus, Mars, Jupiter); a segment is made when a second such instant
+//    falls into it, or at once for the fixed steps, and kept until the timeline ends;
 //  - the same instant again (the Earth for each body of one search step): the state already given.
 // Any other instant is evaluated afresh. A timeline belongs to one search: make it when the search
 // starts and let it go when the search ends. Tau is in Julian millennia of dynamical time from J2000.0.
@@ -20,6 +22,7 @@
 
 #include "astro/kepler.h"
 #include "astro/planet_tables.h"
+#include "astro/vector_kernels.h"
 #include "astro/vector_units.h"
 
 namespace orvel {
@@ -27,9 +30,13 @@ namespace orvel {
 class SeriesTimeline {
 public:
     static constexpr int reanchorSteps = 512;
-    static constexpr double segmentDays = 8;
     static constexpr int segmentDegree = 12;
-    static constexpr double chebyshevStepDays = 0.25;  // fixed steps up to this go to the segments
+    // A segment is made for 13 evaluations of the series; the rotation of one step costs about three
+    // quarters of one: from 18 steps per segment on the segments cost less.
+    static constexpr double stepsPerSegment = 18;
+
+    // The length of the segments of body 2..10, days.
+    static double segmentDays(int body);
 
     // How the states were obtained, for the tests and the benchmarks.
     struct Counts {
@@ -54,7 +61,9 @@ public:
 
 private:
     struct Body;
+    struct Segment;
     Body& bodyOf(int body);
+    Segment segmentOf(Body& b, const VectorKernels& kernels, std::int64_t index);
 
     const PlanetTables& tables_;
     VectorUnit unit_;

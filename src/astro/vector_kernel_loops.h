@@ -1,7 +1,7 @@
 // The loops of the vector kernels, written once over a vector unit U and included inside an
 // unnamed namespace by each vector_kernels_*.cpp, which defines U for its instruction set:
 //   U::V, U::width; load, store, set, add, sub, mul, fma(a, b, c) = a b + c, fnma(a, b, c) = c - a b,
-//   floor, sin, cos, sum (of the lanes).
+//   floor, sin, cos, sum (of the lanes), multipliers (width small integers widened to doubles).
 // No include guard: each unit's file includes it once, after its definition of U.
 
 constexpr double kernelRadiansPerDegree = 0.017453292519943295;
@@ -13,16 +13,6 @@ void sinCosOfMultiplesLoop(const double* factors, std::size_t count, double x, d
         const typename U::V angle = U::mul(U::load(factors + k), vx);
         U::store(cosines + k, U::cos(angle));
         U::store(sines + k, U::sin(angle));
-    }
-}
-
-template <class U>
-void rotateLoop(double* cosines, double* sines, const double* turnCosines, const double* turnSines, std::size_t count) {
-    for (std::size_t k = 0; k < count; k += U::width) {
-        const typename U::V c = U::load(cosines + k), s = U::load(sines + k);
-        const typename U::V tc = U::load(turnCosines + k), ts = U::load(turnSines + k);
-        U::store(cosines + k, U::fnma(s, ts, U::mul(c, tc)));
-        U::store(sines + k, U::fma(c, ts, U::mul(s, tc)));
     }
 }
 
@@ -45,6 +35,21 @@ void turnBySmallAnglesLoop(const double* cosines, const double* sines, const dou
         // (c + i s)(1 + cm1 + i se), written to keep the small parts apart from the unit one.
         U::store(outCosines + k, U::add(c, U::fnma(s, se, U::mul(c, cm1))));
         U::store(outSines + k, U::add(s, U::fma(c, se, U::mul(s, cm1))));
+    }
+}
+
+template <class U>
+void rotateLoop(double* cosines, double* sines, const double* turnCosines, const double* turnSines,
+                const double* factors, double x, std::size_t count) {
+    const typename U::V vx = U::set(x);
+    for (std::size_t k = 0; k < count; k += U::width) {
+        const typename U::V c = U::load(cosines + k), s = U::load(sines + k);
+        const typename U::V tc = U::load(turnCosines + k), ts = U::load(turnSines + k);
+        const typename U::V rc = U::fnma(s, ts, U::mul(c, tc)), rs = U::fma(c, ts, U::mul(s, tc));
+        typename U::V cm1, se;
+        smallAngle<U>(U::mul(U::load(factors + k), vx), cm1, se);
+        U::store(cosines + k, U::add(rc, U::fnma(rs, se, U::mul(rc, cm1))));
+        U::store(sines + k, U::add(rs, U::fma(rc, se, U::mul(rs, cm1))));
     }
 }
 
@@ -85,48 +90,75 @@ void seriesSumsLoop(const SeriesView& series, const double* cosines, const doubl
     }
 }
 
-template <class U>
-void angleSumsLoop(const AngleSeriesView& series, std::size_t groups, const double* arguments, const double* steps,
-                   double* sums, double* stepSums) {
+// The number of coefficient pairs and the presence of steps are template parameters, so that the
+// loops over them unroll.
+template <class U, std::size_t P, bool Steps>
+void angleGroupSums(const AngleSeriesView& series, std::size_t g, const typename U::V* args,
+                    const typename U::V* argSteps, double* sums, double* stepSums) {
     using V = typename U::V;
-    const std::size_t pairs = series.pairCount;
-    V args[maximumAngleArguments], argSteps[maximumAngleArguments];
     const V fullCircle = U::set(360.0), perCircle = U::set(1.0 / 360.0), toRadians = U::set(kernelRadiansPerDegree);
+    const std::size_t argumentCount = static_cast<std::size_t>(series.groupArguments[g]);
+    V sum[P], stepSum[P];
+    for (std::size_t p = 0; p < P; ++p) sum[p] = stepSum[p] = U::set(0);
+    for (std::int32_t j = series.groupStart[g]; j < series.groupStart[g + 1]; j += static_cast<std::int32_t>(U::width)) {
+        V x = U::set(0), e = U::set(0);
+        for (std::size_t k = 0; k < argumentCount; ++k) {
+            const V m = U::multipliers(series.multipliers + k * series.stride + static_cast<std::size_t>(j));
+            x = U::fma(m, args[k], x);
+            if constexpr (Steps) e = U::fma(m, argSteps[k], e);
+        }
+        x = U::mul(U::fnma(fullCircle, U::floor(U::mul(x, perCircle)), x), toRadians);
+        const V s = U::sin(x), c = U::cos(x);
+        V cm1 = U::set(0), se = U::set(0);
+        if constexpr (Steps) smallAngle<U>(U::mul(e, toRadians), cm1, se);
+        for (std::size_t p = 0; p < P; ++p) {
+            const V a = U::load(series.sineCoefficients + p * series.stride + static_cast<std::size_t>(j));
+            const V b = U::load(series.cosineCoefficients + p * series.stride + static_cast<std::size_t>(j));
+            sum[p] = U::add(sum[p], U::fma(a, s, U::mul(b, c)));
+            if constexpr (Steps) {
+                // sin(x + e) - sin x and cos(x + e) - cos x.
+                const V ds = U::fma(c, se, U::mul(s, cm1));
+                const V dc = U::fnma(s, se, U::mul(c, cm1));
+                stepSum[p] = U::add(stepSum[p], U::fma(a, ds, U::mul(b, dc)));
+            }
+        }
+    }
+    for (std::size_t p = 0; p < P; ++p) {
+        sums[g * P + p] = U::sum(sum[p]);
+        if constexpr (Steps) stepSums[g * P + p] = U::sum(stepSum[p]);
+    }
+}
+
+template <class U, std::size_t P>
+void angleSumsOfPairs(const AngleSeriesView& series, std::size_t groups, const double* arguments, const double* steps,
+                      double* sums, double* stepSums) {
+    typename U::V args[maximumAngleArguments], argSteps[maximumAngleArguments];
+    for (std::size_t k = 0; k < maximumAngleArguments; ++k) {
+        args[k] = U::set(0);
+        argSteps[k] = U::set(0);
+    }
     for (std::size_t g = 0; g < groups; ++g) {
         const std::size_t argumentCount = static_cast<std::size_t>(series.groupArguments[g]);
         for (std::size_t k = 0; k < argumentCount; ++k) {
             args[k] = U::set(arguments[k]);
-            argSteps[k] = U::set(steps ? steps[k] : 0.0);
+            if (steps) argSteps[k] = U::set(steps[k]);
         }
-        V sum[maximumAnglePairs], stepSum[maximumAnglePairs];
-        for (std::size_t p = 0; p < pairs; ++p) sum[p] = stepSum[p] = U::set(0);
-        for (std::int32_t j = series.groupStart[g]; j < series.groupStart[g + 1]; j += U::width) {
-            V x = U::set(0), e = U::set(0);
-            for (std::size_t k = 0; k < argumentCount; ++k) {
-                const V m = U::load(series.multipliers + k * series.stride + j);
-                x = U::fma(m, args[k], x);
-                if (steps) e = U::fma(m, argSteps[k], e);
-            }
-            x = U::mul(U::fnma(fullCircle, U::floor(U::mul(x, perCircle)), x), toRadians);
-            const V s = U::sin(x), c = U::cos(x);
-            V cm1 = U::set(0), se = U::set(0);
-            if (steps) smallAngle<U>(U::mul(e, toRadians), cm1, se);
-            for (std::size_t p = 0; p < pairs; ++p) {
-                const V a = U::load(series.sineCoefficients + p * series.stride + j);
-                const V b = U::load(series.cosineCoefficients + p * series.stride + j);
-                sum[p] = U::add(sum[p], U::fma(a, s, U::mul(b, c)));
-                if (steps) {
-                    // sin(x + e) - sin x and cos(x + e) - cos x.
-                    const V ds = U::fma(c, se, U::mul(s, cm1));
-                    const V dc = U::fnma(s, se, U::mul(c, cm1));
-                    stepSum[p] = U::add(stepSum[p], U::fma(a, ds, U::mul(b, dc)));
-                }
-            }
-        }
-        for (std::size_t p = 0; p < pairs; ++p) {
-            sums[g * pairs + p] = U::sum(sum[p]);
-            if (steps) stepSums[g * pairs + p] = U::sum(stepSum[p]);
-        }
+        if (steps)
+            angleGroupSums<U, P, true>(series, g, args, argSteps, sums, stepSums);
+        else
+            angleGroupSums<U, P, false>(series, g, args, argSteps, sums, stepSums);
+    }
+}
+
+template <class U>
+void angleSumsLoop(const AngleSeriesView& series, std::size_t groups, const double* arguments, const double* steps,
+                   double* sums, double* stepSums) {
+    switch (series.pairCount) {
+        case 1: angleSumsOfPairs<U, 1>(series, groups, arguments, steps, sums, stepSums); break;
+        case 2: angleSumsOfPairs<U, 2>(series, groups, arguments, steps, sums, stepSums); break;
+        case 3: angleSumsOfPairs<U, 3>(series, groups, arguments, steps, sums, stepSums); break;
+        case 4: angleSumsOfPairs<U, 4>(series, groups, arguments, steps, sums, stepSums); break;
+        default: break;
     }
 }
 

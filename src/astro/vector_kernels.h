@@ -39,7 +39,7 @@ inline constexpr std::size_t maximumAnglePairs = 4;
 // Sums of S sin(x) + C cos(x) over terms whose argument x (degrees) is an integer combination of
 // given arguments; several pairs (S, C) may share the terms of a group.
 struct AngleSeriesView {
-    const double* multipliers = nullptr;   // argument k of term j at k * stride + j
+    const std::int8_t* multipliers = nullptr;  // argument k of term j at k * stride + j
     const double* sineCoefficients = nullptr;    // pair p of term j at p * stride + j
     const double* cosineCoefficients = nullptr;
     const std::int32_t* groupStart = nullptr;      // terms of group g: groupStart[g] .. groupStart[g + 1] - 1
@@ -52,9 +52,10 @@ struct AngleSeriesView {
 struct VectorKernels {
     // cosines[k] = cos(factors[k] x), sines[k] = sin(factors[k] x), k < count.
     void (*sinCosOfMultiples)(const double* factors, std::size_t count, double x, double* cosines, double* sines);
-    // (cosines, sines) turned by the angles whose cosines and sines are given.
+    // (cosines, sines) turned by the angles whose cosines and sines are given, then by the small angles
+    // factors[k] x (|factors[k] x| <= 1e-3; x may be 0).
     void (*rotate)(double* cosines, double* sines, const double* turnCosines, const double* turnSines,
-                   std::size_t count);
+                   const double* factors, double x, std::size_t count);
     // (cosines, sines) turned by the small angles factors[k] x (|factors[k] x| <= 1e-3), into
     // (outCosines, outSines), which may be the inputs.
     void (*turnBySmallAngles)(const double* cosines, const double* sines, const double* factors, double x,

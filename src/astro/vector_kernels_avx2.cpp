@@ -24,6 +24,11 @@ struct Avx2 {
     static V fma(V a, V b, V c) { return _mm256_fmadd_pd(a, b, c); }
     static V fnma(V a, V b, V c) { return _mm256_fnmadd_pd(a, b, c); }
     static V floor(V a) { return _mm256_floor_pd(a); }
+    static V multipliers(const std::int8_t* p) {
+        std::int32_t four;
+        __builtin_memcpy(&four, p, sizeof four);
+        return _mm256_cvtepi32_pd(_mm_cvtepi8_epi32(_mm_cvtsi32_si128(four)));
+    }
     static V sin(V a) { return _ZGVdN4v_sin(a); }
     static V cos(V a) { return _ZGVdN4v_cos(a); }
     static double sum(V a) {

@@ -25,6 +25,10 @@ struct Avx512 {
     static V fnma(V a, V b, V c) { return _mm512_fnmadd_pd(a, b, c); }
     // The masked forms take a defined vector for their unused lanes (GCC 12 warns about the plain ones).
     static V floor(V a) { return _mm512_mask_roundscale_pd(a, 0xFF, a, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC); }
+    static V multipliers(const std::int8_t* p) {
+        return _mm512_mask_cvtepi32_pd(_mm512_setzero_pd(), 0xFF,
+                                       _mm256_cvtepi8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
+    }
     static V sin(V a) { return _ZGVeN8v_sin(a); }
     static V cos(V a) { return _ZGVeN8v_cos(a); }
     static double sum(V a) {

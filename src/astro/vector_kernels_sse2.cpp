@@ -27,6 +27,7 @@ struct Sse2 {
         _mm_store_pd(lanes, a);
         return _mm_set_pd(__builtin_floor(lanes[1]), __builtin_floor(lanes[0]));
     }
+    static V multipliers(const std::int8_t* p) { return _mm_set_pd(p[1], p[0]); }
     static V sin(V a) { return _ZGVbN2v_sin(a); }
     static V cos(V a) { return _ZGVbN2v_cos(a); }
     static double sum(V a) { return _mm_cvtsd_f64(_mm_add_sd(a, _mm_unpackhi_pd(a, a))); }
