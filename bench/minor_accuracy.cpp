@@ -123,7 +123,7 @@ void compareElementTable(const EphemerisTables& tables) {
         if (b.point < 93) continue;
         Statistic lon, lat;
         for (double jd : datesBetween(b.firstJD, b.lastJD, b.dates, static_cast<unsigned>(b.point))) {
-            const auto el = mainAsteroid(tables.mainAsteroids, b.point, jd - julianDayOffset);
+            const auto el = mainAsteroid(mainAsteroidsOf(tables), b.point, jd - julianDayOffset);
             if (!el) continue;
             const Polar p = toPolar(elementsToState(*el, gaussianConstant).position);
             const auto x = library(jd, b.swissNumber, SEFLG_HELCTR | SEFLG_J2000 | SEFLG_NONUT | geometricFlags);

@@ -56,7 +56,7 @@ std::optional<StateVector> longRangeRoute(const EngineContext& engine, ChartReco
 // The interpolated elements precessed to the date give the state of date directly.
 std::optional<StateVector> mainAsteroidRoute(const EphemerisTables& tables, ChartRecord& chart, int b) {
     if (!insideCoverage(chart, b)) return std::nullopt;
-    std::optional<ElementRecord> el = mainAsteroid(tables.mainAsteroids, b, dynamicalDayOf(chart));
+    std::optional<ElementRecord> el = mainAsteroid(mainAsteroidsOf(tables), b, dynamicalDayOf(chart));
     if (!el) return std::nullopt;
     chart.elementRecords[b] = precessElements(fromJ2000, *el, chart.chartJD);
     return elementsToState(chart.elementRecords[b], gaussianConstant);

@@ -1,10 +1,14 @@
 #pragma once
 // The outer-planet table pluton.fle: heliocentric positions of Jupiter, Saturn, Uranus, Neptune and
 // Pluto, mean ecliptic and equinox J2000.0, dynamical time, one record (x, y, z) every 160 days from
-// JD -332.5, in units of 1e-7 AU. Read whole at start-up.
+// JD -332.5, in units of 1e-7 AU. Mapped into memory at start-up and used in place.
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "io/mapped_file.h"
 
 namespace orvel {
 
@@ -17,7 +21,11 @@ inline constexpr double outerTableStep = 160;        // days
 inline constexpr double outerTableUnit = 1e-7;       // AU
 
 struct OuterPlanetTable {
-    std::vector<std::int32_t> values;  // block (body - 6), record r, coordinate j at 52827 block + 3 r + j
+    std::span<const std::int32_t> values;  // block (body - 6), record r, coordinate j at 52827 block + 3 r + j
+    // Where the values are, shared by copies: the file mapped into memory, or on a big-endian
+    // processor the values read from it.
+    MappedFile file;
+    std::shared_ptr<const std::vector<std::int32_t>> converted;
 };
 
 // Throws InstallationError when the file is missing, unreadable or not exactly the table's size.

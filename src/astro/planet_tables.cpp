@@ -2,10 +2,12 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <numeric>
 #include <tuple>
 
+#include "io/mapped_file.h"
 #include "io/table_file.h"
 #include "astro/angles.h"
 
@@ -33,9 +35,9 @@ int countOf(const std::string& path, const std::string& field) {
 
 int termTotal(const SeriesIndexRow& row) { return std::accumulate(row.begin() + 1, row.end(), 0); }
 
-double littleEndianDouble(const char* bytes) {
+double littleEndianDouble(const std::byte* bytes) {
     std::uint64_t bits = 0;
-    for (int k = 0; k < 8; ++k) bits |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[k])) << (8 * k);
+    for (int k = 0; k < 8; ++k) bits |= static_cast<std::uint64_t>(bytes[k]) << (8 * k);
     return std::bit_cast<double>(bits);
 }
 
@@ -132,12 +134,18 @@ SeriesIndex loadSeriesIndex(const std::string& path) {
 }
 
 std::vector<SeriesTerm> loadSeriesTerms(const std::string& path, const SeriesIndex& index) {
-    std::vector<char> bytes = readBinaryFile(path);
+    const MappedFile file(path);
+    const std::span<const std::byte> bytes = file.bytes();
     if (bytes.size() % bytesPerTerm != 0) throw InstallationError{path, "size is not a whole number of terms"};
     std::vector<SeriesTerm> terms(bytes.size() / bytesPerTerm);
-    for (std::size_t j = 0; j < terms.size(); ++j) {
-        const char* t = bytes.data() + j * bytesPerTerm;
-        terms[j] = {littleEndianDouble(t), littleEndianDouble(t + 8), littleEndianDouble(t + 16)};
+    static_assert(sizeof(SeriesTerm) == bytesPerTerm);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(terms.data(), bytes.data(), bytes.size());
+    } else {
+        for (std::size_t j = 0; j < terms.size(); ++j) {
+            const std::byte* t = bytes.data() + j * bytesPerTerm;
+            terms[j] = {littleEndianDouble(t), littleEndianDouble(t + 8), littleEndianDouble(t + 16)};
+        }
     }
     for (int body = 2; body <= seriesBodyCount; ++body) {
         int last = index[body][1][0] - 1;

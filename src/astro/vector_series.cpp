@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <utility>
 
 #include "astro/planet_tables.h"
@@ -11,61 +10,68 @@ namespace orvel {
 
 namespace {
 
-// A frequency of a body: its value, and which of the equal frequencies of one group it is (a group
-// could hold a frequency twice; each occurrence then has its own entry in the table).
-struct FrequencyKey {
-    double value = 0;
-    int occurrence = 0;
-    auto operator<=>(const FrequencyKey&) const = default;
-};
-
-struct GroupTerm {
-    FrequencyKey key;
-    const SeriesTerm* term = nullptr;
-};
-
 using GroupMask = std::uint32_t;  // bit g: the frequency occurs in group g
 
 std::size_t paddedSize(std::size_t n) { return (n + kernelPadding - 1) / kernelPadding * kernelPadding; }
 
-std::array<std::vector<GroupTerm>, seriesGroupCount> groupTermsOf(const PlanetTables& tables, int body) {
-    std::array<std::vector<GroupTerm>, seriesGroupCount> groups;
-    const SeriesTerm* term = tables.terms.data() + (tables.index[body][1][0] - 1);
+// One term of the body: its group, and which of the equal frequencies of its group it is (a group
+// could hold a frequency twice; each occurrence then has its own entry in the frequency table).
+struct Record {
+    double frequency = 0;
+    std::int32_t group = 0;
+    std::int32_t occurrence = 0;
+    std::int32_t term = 0;  // index among the body's terms
+    std::int32_t key = 0;   // index of its (frequency, occurrence) entry
+};
+
+struct Key {
+    double frequency = 0;
+    std::int32_t occurrence = 0;
+    GroupMask mask = 0;
+};
+
+std::vector<Record> recordsOf(const PlanetTables& tables, int body) {
+    std::vector<Record> records;
+    std::int32_t term = 0;
     for (std::size_t g = 0; g < seriesGroupCount; ++g) {
         const int count = tables.index[body][1 + g / 6][1 + g % 6];
-        std::map<double, int> seen;
-        for (int k = 0; k < count; ++k, ++term) groups[g].push_back({{term->frequency, seen[term->frequency]++}, term});
+        for (int k = 0; k < count; ++k, ++term)
+            records.push_back({tables.terms[static_cast<std::size_t>(tables.index[body][1][0] - 1 + term)].frequency,
+                               static_cast<std::int32_t>(g), 0, term, 0});
     }
-    return groups;
+    return records;
 }
 
-// The frequency table: the distinct keys ordered by the set of groups they occur in, then by value.
-std::vector<std::pair<GroupMask, FrequencyKey>> orderedFrequencies(
-    const std::array<std::vector<GroupTerm>, seriesGroupCount>& groups) {
-    std::vector<std::pair<FrequencyKey, GroupMask>> keys;
-    for (std::size_t g = 0; g < seriesGroupCount; ++g)
-        for (const GroupTerm& t : groups[g]) keys.push_back({t.key, GroupMask{1} << g});
-    std::sort(keys.begin(), keys.end());
-    std::vector<std::pair<GroupMask, FrequencyKey>> table;
-    for (const auto& [key, mask] : keys) {
-        if (!table.empty() && table.back().second == key)
-            table.back().first |= mask;
-        else
-            table.push_back({mask, key});
+// The distinct (frequency, occurrence) entries, each record given its entry. The terms of a body are
+// stored group after group, so that ordering by frequency and term orders by frequency and group.
+std::vector<Key> keysOf(std::vector<Record>& records) {
+    std::vector<std::pair<double, std::int32_t>> byFrequency(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) byFrequency[i] = {records[i].frequency, records[i].term};
+    std::sort(byFrequency.begin(), byFrequency.end());
+    std::vector<Record> sorted(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) sorted[i] = records[static_cast<std::size_t>(byFrequency[i].second)];
+    records = std::move(sorted);
+    std::vector<Key> keys;
+    std::size_t runKeys = 0;  // the first entry of the current frequency
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        Record& r = records[i];
+        if (i == 0 || r.frequency != records[i - 1].frequency) {
+            runKeys = keys.size();
+        } else if (r.group == records[i - 1].group) {
+            r.occurrence = records[i - 1].occurrence + 1;
+        }
+        const std::size_t k = runKeys + static_cast<std::size_t>(r.occurrence);
+        if (k == keys.size()) keys.push_back({r.frequency, r.occurrence, 0});
+        keys[k].mask |= GroupMask{1} << r.group;
+        r.key = static_cast<std::int32_t>(k);
     }
-    std::sort(table.begin(), table.end());
-    return table;
+    return keys;
 }
 
-void appendTerm(ArrangedSeries& s, const SeriesTerm* t) {
-    const double a = t ? t->amplitude : 0, b = t ? t->phase : 0;
-    s.cosineAmplitude.push_back(a * std::cos(b));
-    s.sineAmplitude.push_back(a * std::sin(b));
-}
-
-// The terms of one group, in the order of their frequencies, as runs of consecutive frequencies.
-void appendGroup(ArrangedSeries& s, std::vector<std::pair<std::int32_t, const SeriesTerm*>> terms) {
-    std::sort(terms.begin(), terms.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+// The terms of one group, given as (frequency position, term index) in the order of their
+// positions, as runs of consecutive frequencies.
+void appendGroup(ArrangedSeries& s, const std::vector<std::pair<std::int32_t, std::int32_t>>& terms,
+                 const std::vector<double>& cosineAmplitude, const std::vector<double>& sineAmplitude) {
     std::size_t k = 0;
     while (k < terms.size()) {
         std::size_t end = k + 1;
@@ -74,8 +80,12 @@ void appendGroup(ArrangedSeries& s, std::vector<std::pair<std::int32_t, const Se
         run.firstFrequency = terms[k].first;
         run.firstTerm = static_cast<std::int32_t>(s.cosineAmplitude.size());
         run.termCount = static_cast<std::int32_t>(paddedSize(end - k));
-        for (std::size_t j = k; j < end; ++j) appendTerm(s, terms[j].second);
-        for (std::size_t j = end - k; j < static_cast<std::size_t>(run.termCount); ++j) appendTerm(s, nullptr);
+        for (std::size_t j = k; j < end; ++j) {
+            s.cosineAmplitude.push_back(cosineAmplitude[static_cast<std::size_t>(terms[j].second)]);
+            s.sineAmplitude.push_back(sineAmplitude[static_cast<std::size_t>(terms[j].second)]);
+        }
+        s.cosineAmplitude.resize(static_cast<std::size_t>(run.firstTerm + run.termCount), 0.0);
+        s.sineAmplitude.resize(static_cast<std::size_t>(run.firstTerm + run.termCount), 0.0);
         s.runs.push_back(run);
         k = end;
     }
@@ -95,22 +105,51 @@ SeriesView ArrangedSeries::view() const {
 }
 
 ArrangedSeries arrangeSeries(const PlanetTables& tables, int body) {
-    const auto groups = groupTermsOf(tables, body);
-    const auto table = orderedFrequencies(groups);
+    std::vector<Record> records = recordsOf(tables, body);
+    const std::vector<Key> keys = keysOf(records);
+
+    // The frequency table: the entries ordered by the set of groups they occur in, then by value.
+    std::vector<std::int32_t> order(keys.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<std::int32_t>(k);
+    std::sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) {
+        const Key &x = keys[static_cast<std::size_t>(a)], &y = keys[static_cast<std::size_t>(b)];
+        if (x.mask != y.mask) return x.mask < y.mask;
+        return x.frequency != y.frequency ? x.frequency < y.frequency : x.occurrence < y.occurrence;
+    });
     ArrangedSeries s;
-    std::map<FrequencyKey, std::int32_t> positions;
-    for (const auto& [mask, key] : table) {
-        positions[key] = static_cast<std::int32_t>(s.frequencies.size());
-        s.frequencies.push_back(key.value);
+    std::vector<std::int32_t> position(keys.size());
+    for (std::size_t p = 0; p < order.size(); ++p) {
+        position[static_cast<std::size_t>(order[p])] = static_cast<std::int32_t>(p);
+        s.frequencies.push_back(keys[static_cast<std::size_t>(order[p])].frequency);
     }
     s.frequencyCount = paddedSize(s.frequencies.size());
     // A run's padding reads up to kernelPadding - 1 entries past its last frequency.
     s.frequencies.resize(s.frequencyCount + kernelPadding, 0.0);
+
+    // A cos B and A sin B of every term, the cosines and sines on the widest vector unit.
+    const SeriesTerm* first = tables.terms.data() + (tables.index[body][1][0] - 1);
+    const std::size_t n = records.size();
+    std::vector<double> phases(paddedSize(n)), cosineAmplitude(phases.size()), sineAmplitude(phases.size());
+    for (std::size_t j = 0; j < n; ++j) phases[j] = first[j].phase;
+    if (const VectorKernels* kernels = kernelsOf(widestVectorUnit()))
+        kernels->sinCosOfMultiples(phases.data(), phases.size(), 1.0, cosineAmplitude.data(), sineAmplitude.data());
+    else
+        for (std::size_t j = 0; j < n; ++j) {
+            cosineAmplitude[j] = std::cos(phases[j]);
+            sineAmplitude[j] = std::sin(phases[j]);
+        }
+    for (std::size_t j = 0; j < n; ++j) {
+        cosineAmplitude[j] *= first[j].amplitude;
+        sineAmplitude[j] *= first[j].amplitude;
+    }
+
+    std::array<std::vector<std::pair<std::int32_t, std::int32_t>>, seriesGroupCount> groups;
+    for (const Record& r : records)
+        groups[static_cast<std::size_t>(r.group)].push_back({position[static_cast<std::size_t>(r.key)], r.term});
     for (std::size_t g = 0; g < seriesGroupCount; ++g) {
+        std::sort(groups[g].begin(), groups[g].end());
         s.groupRuns[g] = static_cast<std::int32_t>(s.runs.size());
-        std::vector<std::pair<std::int32_t, const SeriesTerm*>> terms;
-        for (const GroupTerm& t : groups[g]) terms.push_back({positions.at(t.key), t.term});
-        appendGroup(s, std::move(terms));
+        appendGroup(s, groups[g], cosineAmplitude, sineAmplitude);
     }
     s.groupRuns[seriesGroupCount] = static_cast<std::int32_t>(s.runs.size());
     return s;

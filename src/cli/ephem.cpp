@@ -1,5 +1,6 @@
 #include "cli/ephem.h"
 
+#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -96,9 +97,23 @@ std::optional<EphemArguments> parseArguments(int argc, char** argv) {
     return a;
 }
 
+// One line as printf's "%.6f\t%d\t%.9f..." writes it, formatted with std::to_chars, which rounds the
+// same way and costs a fraction of it.
 void printPosition(double julianDay, const EphemerisPosition& p) {
-    std::printf("%.6f\t%d\t%.9f\t%.9f\t%.9f\t%.9f\t%.9f\t%.9f\t%.9f\t%.9f\n", julianDay, p.point, p.longitude,
-                p.latitude, p.distance, p.lonSpeed, p.latSpeed, p.distSpeed, p.rightAscension, p.declination);
+    char line[512];
+    char* at = line;
+    const auto put = [&](double value, int decimals) {
+        at = std::to_chars(at, line + sizeof line, value, std::chars_format::fixed, decimals).ptr;
+        *at++ = '\t';
+    };
+    put(julianDay, 6);
+    at = std::to_chars(at, line + sizeof line, p.point).ptr;
+    *at++ = '\t';
+    for (double value : {p.longitude, p.latitude, p.distance, p.lonSpeed, p.latSpeed, p.distSpeed, p.rightAscension,
+                         p.declination})
+        put(value, 9);
+    at[-1] = '\n';
+    std::fwrite(line, 1, static_cast<std::size_t>(at - line), stdout);
 }
 
 std::string withSlash(std::string dir) {

@@ -1,6 +1,7 @@
 #include "io/csv.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -108,8 +109,14 @@ std::string quotedField(std::string_view text) {
 }
 
 std::optional<double> parseNumber(std::string_view text) {
-    std::string s(trimmed(text));
-    if (s.empty()) return std::nullopt;
+    const std::string_view t = trimmed(text);
+    if (t.empty()) return std::nullopt;
+    // Plain decimal numbers, the tables' numbers, by std::from_chars, which rounds as strtod does;
+    // signs, hexadecimal numbers, overflow and underflow, infinities and NaN go on to strtod.
+    double fast = 0;
+    const auto [stop, ec] = std::from_chars(t.data(), t.data() + t.size(), fast);
+    if (ec == std::errc() && stop == t.data() + t.size() && (std::isnormal(fast) || fast == 0)) return fast;
+    std::string s(t);
     char* end = nullptr;
     errno = 0;
     double v = std::strtod(s.c_str(), &end);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 #include "io/csv.h"
 
@@ -37,10 +36,13 @@ std::vector<std::vector<std::string>> readTableFile(const std::string& path, std
 }
 
 std::vector<char> readBinaryFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) throw InstallationError{path, "cannot be opened"};
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw InstallationError{path, "read error"};
+    const std::streamoff size = in.tellg();
+    if (size < 0) throw InstallationError{path, "read error"};
+    std::vector<char> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(bytes.data(), size)) throw InstallationError{path, "read error"};
     return bytes;
 }
 

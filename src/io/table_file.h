@@ -18,7 +18,7 @@ std::vector<std::vector<std::string>> readTableFile(const std::string& path);
 // The same, checking that there are `rows` records of at least `fields` fields each.
 std::vector<std::vector<std::string>> readTableFile(const std::string& path, std::size_t rows, std::size_t fields);
 
-// A whole binary file. Throws InstallationError when it cannot be read.
+// A whole binary file, in one read. Throws InstallationError when it cannot be read.
 std::vector<char> readBinaryFile(const std::string& path);
 
 // Field conversions that throw InstallationError naming the file on a bad value.
