@@ -1,6 +1,7 @@
 #pragma once
 // The radix record: the program-wide chart that every chart computation fills.
 #include <array>
+#include <limits>
 
 #include "astro/fundamental_arguments.h"
 #include "astro/kepler.h"
@@ -108,6 +109,10 @@ struct ChartRecord {
     StateVector sunEquatorial;          // the geocentric Sun, mean equator and equinox of date
     int skippedBodies = 0;              // bodies without a route, counted by the dispatcher
     ElementRecord earthMeanElements;    // of the time set-up, mean ecliptic and equinox J2000.0
+    // The precession angles from J2000.0 to chartJD that refer the element records to the date, kept
+    // for the bodies of one chart: for the day number elementPrecessionDay (none at first).
+    PrecessionAngles elementPrecession;
+    double elementPrecessionDay = std::numeric_limits<double>::quiet_NaN();
 
     // Angles and houses.
     HouseCusps houseCusps{};

@@ -24,6 +24,15 @@ constexpr double periodicTermFrequency = 0.3595362;  // radians per millennium o
 
 StateVector negated(const StateVector& s) { return {-1.0 * s.position, -1.0 * s.velocity}; }
 
+// The precession angles from J2000.0 to the chart's date, computed once for the bodies of a chart.
+const PrecessionAngles& elementPrecessionOf(ChartRecord& chart) {
+    if (!(chart.elementPrecessionDay == chart.chartJD)) {
+        chart.elementPrecession = precessionAngles(j2000, chart.chartJD);
+        chart.elementPrecessionDay = chart.chartJD;
+    }
+    return chart.elementPrecession;
+}
+
 // Position and velocity rotated from the mean ecliptic and equinox J2000.0 to those of the date.
 StateVector toDate(const StateVector& s, const ChartRecord& chart, const TimeTables& tables) {
     return {rotateFrame(fromJ2000, 1, s.position, chart.frames, tables),
@@ -58,7 +67,7 @@ std::optional<StateVector> mainAsteroidRoute(const EphemerisTables& tables, Char
     if (!insideCoverage(chart, b)) return std::nullopt;
     std::optional<ElementRecord> el = mainAsteroid(mainAsteroidsOf(tables), b, dynamicalDayOf(chart));
     if (!el) return std::nullopt;
-    chart.elementRecords[b] = precessElements(fromJ2000, *el, chart.chartJD);
+    chart.elementRecords[b] = precessElements(elementPrecessionOf(chart), *el);
     return elementsToState(chart.elementRecords[b], gaussianConstant);
 }
 
@@ -119,7 +128,7 @@ bool computeOneBody(const EngineContext& engine, ChartRecord& chart, int b) {
 std::optional<StateVector> userObjectState(const EngineContext& engine, ChartRecord& chart) {
     if (!engine.userObject || !(engine.userObject->a > 0)) return std::nullopt;
     const ElementRecord el = elementRecordAt(*engine.userObject, chart.chartJD + julianDayOffset);
-    chart.elementRecords[userObjectPoint] = precessElements(fromJ2000, el, chart.chartJD);
+    chart.elementRecords[userObjectPoint] = precessElements(elementPrecessionOf(chart), el);
     return toDate(elementsToState(el, gaussianConstant), chart, engine.tables.time);
 }
 
@@ -239,7 +248,7 @@ StateVector meanElementState(const EphemerisTables& tables, ChartRecord& chart, 
     ElementRecord elements = meanElements(tables.planets, b, tau);
     elements.L = normalizeRadians(elements.L);
     periodicTerms(tables.planets, b, tau, elements);
-    elements = precessElements(fromJ2000, elements, chart.chartJD);
+    elements = precessElements(elementPrecessionOf(chart), elements);
     chart.elementRecords[b] = elements;
     StateVector s = elementsToState(elements, massFactorOf(tables.planets, b));
     return b == body::sun ? negated(s) : s;
@@ -339,7 +348,7 @@ ElementRecord elementsOfState(int b, const StateVector& state, double g) {
 
 const ElementRecord& osculatingElements(ChartRecord& chart, int b, const StateVector& state, double g) {
     ElementRecord el = elementsOfState(b, state, g);
-    if (b != body::moon) el = precessElements(fromJ2000, el, chart.chartJD);
+    if (b != body::moon) el = precessElements(elementPrecessionOf(chart), el);
     return chart.elementRecords[b] = el;
 }
 

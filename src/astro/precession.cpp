@@ -271,7 +271,11 @@ Equatorial precessEquatorial(double t1, double t0, double rightAscension, double
 }
 
 ElementRecord precessElements(int direction, const ElementRecord& elements, double chartJD) {
-    PrecessionAngles a = direction == toJ2000 ? precessionAngles(chartJD, j2000) : precessionAngles(j2000, chartJD);
+    return precessElements(direction == toJ2000 ? precessionAngles(chartJD, j2000) : precessionAngles(j2000, chartJD),
+                           elements);
+}
+
+ElementRecord precessElements(const PrecessionAngles& a, const ElementRecord& elements) {
     const double eta = a.inclination, Pi = a.node, p = a.longitude;
     const double i = elements.inclination, node = elements.node;
     const double omega = elements.perihelion - node;

@@ -92,6 +92,10 @@ inline constexpr int fromJ2000 = 8;  // precessElements: J2000.0 -> the chart's 
 // 4) or from J2000.0 to it (direction 8). Semi-major axis and eccentricity are unchanged.
 ElementRecord precessElements(int direction, const ElementRecord& elements, double chartJD);
 
+// The same with the precession angles of the direction given (precessionAngles(j2000, chartJD) from
+// J2000.0 to the date): the chart computes them once for all its bodies.
+ElementRecord precessElements(const PrecessionAngles& angles, const ElementRecord& elements);
+
 // Applies a rotation to v. plane 1: ecliptic, 2: equatorial. kind 8 or 6: J2000.0 -> date;
 // 4 or 2: date -> J2000.0; 3: B1950.0 -> J2000.0; 7: J2000.0 -> B1950.0; any other kind: unchanged.
 Vec3 rotateFrame(int kind, int plane, const Vec3& v, const FrameQuantities& date, const TimeTables& tables);

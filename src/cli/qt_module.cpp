@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <vector>
@@ -14,12 +15,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// ORVEL_QT_MODULE names the module for a program run away from its installation; else the module
+// beside the executable.
 std::vector<fs::path> modulePlaces() {
+    std::vector<fs::path> places;
+    if (const char* named = std::getenv("ORVEL_QT_MODULE"); named && *named) places.emplace_back(named);
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return {};
+    if (ec) return places;
     const fs::path dir = exe.parent_path();
-    return {(dir / ORVEL_QT_MODULE_FROM_BINARY / ORVEL_QT_MODULE_NAME).lexically_normal(), dir / ORVEL_QT_MODULE_NAME};
+    places.push_back((dir / ORVEL_QT_MODULE_FROM_BINARY / ORVEL_QT_MODULE_NAME).lexically_normal());
+    places.push_back(dir / ORVEL_QT_MODULE_NAME);
+    return places;
 }
 
 }  // namespace

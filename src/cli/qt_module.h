@@ -1,7 +1,8 @@
 #pragma once
 // The Qt module, loaded when the desktop program starts or the batch front end saves its first
 // drawing: from the directory of the program's private libraries beside the executable
-// (PREFIX/lib/orvel for PREFIX/bin/orvel), or from the executable's own directory in the build tree.
+// (PREFIX/lib/orvel for PREFIX/bin/orvel), or from the executable's own directory in the build tree;
+// the environment variable ORVEL_QT_MODULE, when set, names it first.
 #include <string>
 
 #include "ui/script_driver.h"
