@@ -1,7 +1,8 @@
 // One complete chart per call against the Swiss Ephemeris in the same run:
 //  - chart: the chart computation (time set-up, sidereal time and observer, the Sun to Pluto, the
 //    Moon with the mean node and apogee, the angles and the Placidus cusps) at random dates of
-//    1900-2100; chartSteps the same at dates 1.23 days apart;
+//    1900-2100; chartSteps the same at dates 1.23 days apart, the planetary series along a timeline
+//    as a run of charts at a fixed step takes them;
 //  - swissChart, swissChartSteps: the library's apparent positions with speed of the same bodies, its
 //    mean node and apogee, and its Placidus houses, at the same dates.
 // The place is 51.5 N 0.1 W. The ratios of the times are printed after the run.
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "astro/calendar.h"
+#include "astro/series_timeline.h"
 #include "chart/chart_core.h"
 #include "bench_data.h"
 #include "ratio_reporter.h"
@@ -36,7 +38,9 @@ double dateOf(bool stepping, std::size_t k) {
 void computeCharts(benchmark::State& state, bool stepping) {
     EngineOptions options;
     options.nodeMode = options.apogeeMode = 1;
-    const ChartContext context{{data().tables, data().points, options}, data().ayanamsas, TimeSetup{}, {}, {}, 0, {}};
+    SeriesTimeline timeline(data().tables.planets);
+    ChartContext context{{data().tables, data().points, options}, data().ayanamsas, TimeSetup{}, {}, {}, 0, {}};
+    if (stepping) context.engine.series = &timeline;
     ChartRecord c;  // the program's working chart, reused chart after chart
     c.observer.latitude = latitude;
     c.observer.longitude = longitude;

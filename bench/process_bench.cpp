@@ -57,7 +57,9 @@ ProcessRun runProcess(const std::vector<std::string>& arguments) {
     wait4(pid, &status, 0, &usage);
     const auto end = std::chrono::steady_clock::now();
     posix_spawn_file_actions_destroy(&actions);
-    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
     return {std::chrono::duration<double>(end - start).count(), ms(usage.ru_utime) + ms(usage.ru_stime),
             static_cast<double>(usage.ru_maxrss)};
 }

@@ -88,9 +88,11 @@ private:
         if (t.runs.empty()) return nullptr;
         std::vector<Pair> sorted = t.runs;
         auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
-        std::nth_element(sorted.begin(), middle, sorted.end(), [](const Pair& x, const Pair& y) { return x.real < y.real; });
+        auto byReal = [](const Pair& x, const Pair& y) { return x.real < y.real; };
+        auto byCpu = [](const Pair& x, const Pair& y) { return x.cpu < y.cpu; };
+        std::nth_element(sorted.begin(), middle, sorted.end(), byReal);
         t.ofRuns.real = middle->real;
-        std::nth_element(sorted.begin(), middle, sorted.end(), [](const Pair& x, const Pair& y) { return x.cpu < y.cpu; });
+        std::nth_element(sorted.begin(), middle, sorted.end(), byCpu);
         t.ofRuns.cpu = middle->cpu;
         return &t.ofRuns;
     }

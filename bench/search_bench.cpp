@@ -77,7 +77,8 @@ void sunTransits(benchmark::State& state) {
     for (auto _ : state) {
         ProgramLongitude longitude;
         const double target = longitude(body::sun, radixJD - julianDayOffset);
-        lastTransits = countEvents([&](double t) { return signedDegrees(longitude(body::sun, t) - target); }, transitStep);
+        lastTransits =
+            countEvents([&](double t) { return signedDegrees(longitude(body::sun, t) - target); }, transitStep);
     }
 }
 

@@ -1,6 +1,6 @@
 // The fast paths of the series against the scalar series, term by term in the order of the files:
-// the vector units (planets, Moon, nutation), the rotation of the terms along fixed steps and the
-// Chebyshev segments of a timeline, each at a thousand instants or more.
+// the vector units (planets, Moon, nutation, the Placidus iteration), the rotation of the terms along
+// fixed steps and the Chebyshev segments of a timeline, each at a thousand instants or more.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "astro/angles.h"
 #include "astro/engine.h"
 #include "astro/lunar_theory.h"
 #include "astro/precession.h"
 #include "astro/series_timeline.h"
+#include "astro/sine_arcsine.h"
 #include "astro/time_scales.h"
 #include "support/installed_tables.h"
 
@@ -108,6 +110,28 @@ TEST(VectorSeries, EveryUnitGivesTheScalarMoonAndNutation) {
             const Nutation n = nutationOfDate(arguments, T, tables().ephemeris.time, unit);
             EXPECT_NEAR(n.longitude, nutation.longitude, 1e-12) << what;
             EXPECT_NEAR(n.obliquity, nutation.obliquity, 1e-12) << what;
+        }
+    }
+}
+
+// The Placidus circles at a thousand sidereal times and latitudes inside the polar circles: the
+// vector units' sine and arcsine round differently, which can make an iteration stop one step
+// sooner or later, by less than the stopping step of 1e-9 degree.
+TEST(VectorSeries, EveryUnitFindsThePlacidusFixedPointsOfTheScalarIteration) {
+    constexpr std::array<double, 10> arcs{1, 2, 4, 5, 0.5, 1.5, 2.5, 3.5, 4.5, 5.5};
+    constexpr std::array<double, 10> fractions{1, 2, 2, 1, 0.5, 1.5, 2.5, 2.5, 1.5, 0.5};
+    std::mt19937_64 random(66);
+    std::uniform_real_distribution<double> latitude(-66, 66), siderealTime(0, 360);
+    for (int chart = 0; chart < 1000; ++chart) {
+        const double k = tanDeg(23.44) * tanDeg(latitude(random)), theta = siderealTime(random);
+        std::array<double, 10> starts{};
+        for (std::size_t c = 0; c < starts.size(); ++c) starts[c] = theta + 30 * arcs[c];
+        const std::vector<double> reference =
+            sineArcsineFixedPoints(starts, fractions, k, 3, 1e-9, 200, VectorUnit::scalar);
+        for (VectorUnit unit : vectorUnits()) {
+            const std::vector<double> fast = sineArcsineFixedPoints(starts, fractions, k, 3, 1e-9, 200, unit);
+            for (std::size_t c = 0; c < starts.size(); ++c)
+                EXPECT_NEAR(fast[c], reference[c], 1e-9) << vectorUnitName(unit) << " k " << k << " theta " << theta;
         }
     }
 }

@@ -119,7 +119,8 @@ SeriesTimeline::Body& SeriesTimeline::bodyOf(int body) {
         for (double x : f) largest = std::max(largest, std::fabs(x));
         b->nearbyTau = largest > 0 ? smallAngle / largest : 1;
         b->segmentTau = segmentDays(body) / daysPerMillennium;
-        for (auto* v : {&b->cosines, &b->sines, &b->scratchCosines, &b->scratchSines, &b->middleCosines, &b->middleSines})
+        for (auto* v :
+             {&b->cosines, &b->sines, &b->scratchCosines, &b->scratchSines, &b->middleCosines, &b->middleSines})
             v->resize(n);
         for (Turn& t : b->turns) {
             t.cosines.resize(n);
@@ -155,8 +156,9 @@ SeriesTimeline::Segment SeriesTimeline::segmentOf(Body& b, const VectorKernels& 
         b.pointCosines.resize(segmentPoints * n);
         b.pointSines.resize(segmentPoints * n);
         for (std::size_t k = 0; k < segmentPoints; ++k)
-            kernels.sinCosOfMultiples(series.frequencies.data(), series.frequencyCount, b.segmentTau * chebyshevNode(k) / 2,
-                                      b.pointCosines.data() + k * n, b.pointSines.data() + k * n);
+            kernels.sinCosOfMultiples(series.frequencies.data(), series.frequencyCount,
+                                      b.segmentTau * chebyshevNode(k) / 2, b.pointCosines.data() + k * n,
+                                      b.pointSines.data() + k * n);
     }
     Segment segment;
     segment.start = static_cast<double>(index) * b.segmentTau;
@@ -179,7 +181,8 @@ SeriesTimeline::Segment SeriesTimeline::segmentOf(Body& b, const VectorKernels& 
     for (std::size_t j = 0; j < segmentPoints; ++j) {
         std::array<double, 6> c{};
         for (std::size_t k = 0; k < segmentPoints; ++k) {
-            const double w = std::cos(std::numbers::pi * static_cast<double>(j) * (static_cast<double>(k) + 0.5) / points);
+            const double w =
+                std::cos(std::numbers::pi * static_cast<double>(j) * (static_cast<double>(k) + 0.5) / points);
             for (std::size_t q = 0; q < 6; ++q) c[q] += w * values[k][q];
         }
         for (double& x : c) x *= (j == 0 ? 1 : 2) / points;

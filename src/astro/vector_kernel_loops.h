@@ -1,7 +1,8 @@
 // The loops of the vector kernels, written once over a vector unit U and included inside an
 // unnamed namespace by each vector_kernels_*.cpp, which defines U for its instruction set:
 //   U::V, U::width; load, store, set, add, sub, mul, fma(a, b, c) = a b + c, fnma(a, b, c) = c - a b,
-//   floor, sin, cos, sum (of the lanes), multipliers (width small integers widened to doubles).
+//   floor, sin, cos, asin, abs, sum (of the lanes), below(a, b) (1 where a < b, else 0),
+//   multipliers (width small integers widened to doubles).
 // No include guard: each unit's file includes it once, after its definition of U.
 
 constexpr double kernelRadiansPerDegree = 0.017453292519943295;
@@ -100,7 +101,8 @@ void angleGroupSums(const AngleSeriesView& series, std::size_t g, const typename
     const std::size_t argumentCount = static_cast<std::size_t>(series.groupArguments[g]);
     V sum[P], stepSum[P];
     for (std::size_t p = 0; p < P; ++p) sum[p] = stepSum[p] = U::set(0);
-    for (std::int32_t j = series.groupStart[g]; j < series.groupStart[g + 1]; j += static_cast<std::int32_t>(U::width)) {
+    constexpr std::int32_t w = static_cast<std::int32_t>(U::width);
+    for (std::int32_t j = series.groupStart[g]; j < series.groupStart[g + 1]; j += w) {
         V x = U::set(0), e = U::set(0);
         for (std::size_t k = 0; k < argumentCount; ++k) {
             const V m = U::multipliers(series.multipliers + k * series.stride + static_cast<std::size_t>(j));
@@ -162,9 +164,31 @@ void angleSumsLoop(const AngleSeriesView& series, std::size_t groups, const doub
     }
 }
 
+constexpr double kernelDegreesPerRadian = 57.29577951308232;
+
+template <class U>
+void sineArcsineFixedPointsLoop(const double* starts, const double* factors, double c, double divisor,
+                                double tolerance, int maximumSteps, std::size_t count, double* results) {
+    using V = typename U::V;
+    const V vc = U::set(c), one = U::set(1), limit = U::set(tolerance), toRadians = U::set(kernelRadiansPerDegree),
+            toDegrees = U::set(kernelDegreesPerRadian / divisor);
+    for (std::size_t k = 0; k < count; k += U::width) {
+        const V start = U::load(starts + k), factor = U::mul(U::load(factors + k), toDegrees);
+        V r = start, done = U::set(0);
+        for (int step = 0; step < maximumSteps && U::sum(done) < static_cast<double>(U::width); ++step) {
+            const V next = U::fma(factor, U::asin(U::mul(vc, U::sin(U::mul(r, toRadians)))), start);
+            const V stepDone = U::below(U::abs(U::sub(next, r)), limit);
+            // Lanes already done keep their value; the others take the step and may now be done.
+            r = U::fma(done, U::sub(r, next), next);
+            done = U::sub(one, U::mul(U::sub(one, done), U::sub(one, stepDone)));
+        }
+        U::store(results + k, r);
+    }
+}
+
 template <class U>
 const VectorKernels* kernelTable() {
-    static constexpr VectorKernels table{sinCosOfMultiplesLoop<U>, rotateLoop<U>, turnBySmallAnglesLoop<U>,
-                                         seriesSumsLoop<U>, angleSumsLoop<U>};
+    static constexpr VectorKernels table{sinCosOfMultiplesLoop<U>, rotateLoop<U>,    turnBySmallAnglesLoop<U>,
+                                         seriesSumsLoop<U>,         angleSumsLoop<U>, sineArcsineFixedPointsLoop<U>};
     return &table;
 }

@@ -68,6 +68,11 @@ struct VectorKernels {
     // with `steps` (not null) also stepSums: the change of each sum when the arguments move on by steps.
     void (*angleSums)(const AngleSeriesView& series, std::size_t groups, const double* arguments,
                       const double* steps, double* sums, double* stepSums);
+    // For each k < count, r = starts[k] + factors[k] asin(c sin r) / divisor (degrees) by fixed-point
+    // iteration from r = starts[k], stopped when a step changes r by less than `tolerance` or after
+    // `maximumSteps` steps; each r stops on its own.
+    void (*sineArcsineFixedPoints)(const double* starts, const double* factors, double c, double divisor,
+                                   double tolerance, int maximumSteps, std::size_t count, double* results);
 };
 
 // The kernels of a vector unit; none for the scalar unit or a unit this build or processor lacks.

@@ -7,6 +7,7 @@
 
 extern "C" __m256d _ZGVdN4v_sin(__m256d);
 extern "C" __m256d _ZGVdN4v_cos(__m256d);
+extern "C" __m256d _ZGVdN4v_asin(__m256d);
 
 namespace orvel {
 
@@ -31,6 +32,9 @@ struct Avx2 {
     }
     static V sin(V a) { return _ZGVdN4v_sin(a); }
     static V cos(V a) { return _ZGVdN4v_cos(a); }
+    static V asin(V a) { return _ZGVdN4v_asin(a); }
+    static V abs(V a) { return _mm256_andnot_pd(_mm256_set1_pd(-0.0), a); }
+    static V below(V a, V b) { return _mm256_and_pd(_mm256_cmp_pd(a, b, _CMP_LT_OQ), _mm256_set1_pd(1)); }
     static double sum(V a) {
         const __m128d half = _mm_add_pd(_mm256_castpd256_pd128(a), _mm256_extractf128_pd(a, 1));
         return _mm_cvtsd_f64(_mm_add_sd(half, _mm_unpackhi_pd(half, half)));

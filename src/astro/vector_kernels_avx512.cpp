@@ -7,6 +7,7 @@
 
 extern "C" __m512d _ZGVeN8v_sin(__m512d);
 extern "C" __m512d _ZGVeN8v_cos(__m512d);
+extern "C" __m512d _ZGVeN8v_asin(__m512d);
 
 namespace orvel {
 
@@ -31,6 +32,11 @@ struct Avx512 {
     }
     static V sin(V a) { return _ZGVeN8v_sin(a); }
     static V cos(V a) { return _ZGVeN8v_cos(a); }
+    static V asin(V a) { return _ZGVeN8v_asin(a); }
+    static V abs(V a) {
+        return _mm512_castsi512_pd(_mm512_and_si512(_mm512_castpd_si512(a), _mm512_set1_epi64(0x7fffffffffffffff)));
+    }
+    static V below(V a, V b) { return _mm512_maskz_mov_pd(_mm512_cmp_pd_mask(a, b, _CMP_LT_OQ), _mm512_set1_pd(1)); }
     static double sum(V a) {
         const __m256d half = _mm256_add_pd(_mm512_mask_extractf64x4_pd(_mm256_setzero_pd(), 0xF, a, 0),
                                            _mm512_mask_extractf64x4_pd(_mm256_setzero_pd(), 0xF, a, 1));

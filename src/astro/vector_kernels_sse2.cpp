@@ -6,6 +6,7 @@
 
 extern "C" __m128d _ZGVbN2v_sin(__m128d);
 extern "C" __m128d _ZGVbN2v_cos(__m128d);
+extern "C" __m128d _ZGVbN2v_asin(__m128d);
 
 namespace orvel {
 
@@ -30,6 +31,9 @@ struct Sse2 {
     static V multipliers(const std::int8_t* p) { return _mm_set_pd(p[1], p[0]); }
     static V sin(V a) { return _ZGVbN2v_sin(a); }
     static V cos(V a) { return _ZGVbN2v_cos(a); }
+    static V asin(V a) { return _ZGVbN2v_asin(a); }
+    static V abs(V a) { return _mm_andnot_pd(_mm_set1_pd(-0.0), a); }
+    static V below(V a, V b) { return _mm_and_pd(_mm_cmplt_pd(a, b), _mm_set1_pd(1)); }
     static double sum(V a) { return _mm_cvtsd_f64(_mm_add_sd(a, _mm_unpackhi_pd(a, a))); }
 };
 

@@ -49,7 +49,8 @@ std::vector<Key> keysOf(std::vector<Record>& records) {
     for (std::size_t i = 0; i < records.size(); ++i) byFrequency[i] = {records[i].frequency, records[i].term};
     std::sort(byFrequency.begin(), byFrequency.end());
     std::vector<Record> sorted(records.size());
-    for (std::size_t i = 0; i < records.size(); ++i) sorted[i] = records[static_cast<std::size_t>(byFrequency[i].second)];
+    for (std::size_t i = 0; i < records.size(); ++i)
+        sorted[i] = records[static_cast<std::size_t>(byFrequency[i].second)];
     records = std::move(sorted);
     std::vector<Key> keys;
     std::size_t runKeys = 0;  // the first entry of the current frequency

@@ -7,6 +7,7 @@
 
 #include "astro/frames.h"
 #include "astro/angles.h"
+#include "astro/sine_arcsine.h"
 
 namespace orvel {
 
@@ -79,23 +80,18 @@ constexpr std::array<PlacidusCircle, 10> placidusCircles{{
 constexpr double placidusConvergence = 1e-9;  // degrees
 constexpr int placidusMaximumSteps = 200;
 
-// Solves R = theta + 30a + f/3 asin(k sin R) by iteration.
-double placidusRightAscension(double theta, double k, const PlacidusCircle& circle) {
-    const double start = theta + 30 * circle.arcs;
-    double r = start;
-    for (int step = 0; step < placidusMaximumSteps; ++step) {
-        const double previous = r;
-        r = start + circle.fraction * asinDeg(k * sinDeg(r)) / 3;
-        if (std::abs(previous - r) < placidusConvergence) break;
-    }
-    return r;
-}
-
+// Solves R = theta + 30a + f/3 asin(k sin R) by iteration for the ten circles together.
 void placidusCusps(ChartRecord& chart, double t) {
     const double k = tanDeg(chart.obliquity) * t;
-    for (const auto& circle : placidusCircles)
-        chart.houseCusps[circle.index] =
-            longitudeOfRightAscension(chart, placidusRightAscension(chart.armc, k, circle));
+    std::array<double, placidusCircles.size()> starts{}, fractions{};
+    for (std::size_t c = 0; c < placidusCircles.size(); ++c) {
+        starts[c] = chart.armc + 30 * placidusCircles[c].arcs;
+        fractions[c] = placidusCircles[c].fraction;
+    }
+    const std::vector<double> rightAscensions =
+        sineArcsineFixedPoints(starts, fractions, k, 3, placidusConvergence, placidusMaximumSteps);
+    for (std::size_t c = 0; c < placidusCircles.size(); ++c)
+        chart.houseCusps[placidusCircles[c].index] = longitudeOfRightAscension(chart, rightAscensions[c]);
 }
 
 struct Sample {
