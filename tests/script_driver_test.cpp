@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "support/command.h"
+#include "support/test_data.h"
 #include "ui/script_driver.h"
 
 namespace orvel {
@@ -62,6 +64,37 @@ TEST(ScriptDriver, SaveOutsideADrawingIsAScriptError) {
     EXPECT_THROW(driver.nextEvent({}, [](int) { return MenuItemState::Normal; }), ScriptError);
 }
 
+// "mouse X Y [left|right|move]" answers a drawing with a click of either button or a pointer move, after
+// the drawing's saves; a mouse line elsewhere, or a malformed one, is a script error.
+TEST(ScriptDriver, MouseLinesAnswerDrawings) {
+    ScriptDriver driver(scriptOf("mouse 12.5 40\nmouse 3 4 right\nmouse 100 200 MOVE\nkey Space\n"));
+    DrawingInput left = driver.drawingInput(smallDrawing());
+    EXPECT_EQ(left.kind, DrawingInput::Kind::Click);
+    EXPECT_EQ(left.button, 1);
+    EXPECT_DOUBLE_EQ(left.x, 12.5);
+    EXPECT_DOUBLE_EQ(left.y, 40);
+    DrawingInput right = driver.drawingInput(smallDrawing());
+    EXPECT_EQ(right.kind, DrawingInput::Kind::Click);
+    EXPECT_EQ(right.button, 2);
+    DrawingInput move = driver.drawingInput(smallDrawing());
+    EXPECT_EQ(move.kind, DrawingInput::Kind::PointerMoved);
+    EXPECT_DOUBLE_EQ(move.x, 100);
+    EXPECT_DOUBLE_EQ(move.y, 200);
+    EXPECT_EQ(driver.drawingInput(smallDrawing()).key, ' ');
+    EXPECT_EQ(driver.trace()[1], "mouse 12.5 40");
+
+    for (const char* bad : {"mouse\n", "mouse 1\n", "mouse 1 2 middle\n", "mouse x 2\n", "mouse 1 2 left 3\n"}) {
+        try {
+            scriptOf(bad);
+            ADD_FAILURE() << bad << " was taken";
+        } catch (const ScriptError& e) {
+            EXPECT_EQ(e.line, 1) << bad;
+        }
+    }
+    ScriptDriver atMainWindow(scriptOf("mouse 1 2\n"));
+    EXPECT_THROW(atMainWindow.nextEvent({}, [](int) { return MenuItemState::Normal; }), ScriptError);
+}
+
 TEST(ScriptDriver, ReportTextIsTheAnswerOrNothing) {
     ScriptDriver driver(scriptOf("answer 2.5\n"));
     EXPECT_EQ(driver.reportText("Harmonic 1-999 ==> ('0'=exit) "), "2.5");
@@ -74,6 +107,20 @@ TEST(ScriptDriver, PromptsWithoutAnswerTakeTheirCancelPath) {
     EXPECT_EQ(driver.messageBox("Sure?", "Yes|No!", 1, ""), 2);
     EXPECT_EQ(driver.drawingInput(smallDrawing()).key, 13);
     EXPECT_EQ(driver.saveFile("*.bmp", ""), std::nullopt);
+}
+
+// Numbers too large for any menu, button or row are script errors that name their line (exit 2), in
+// the batch front end as in the driver.
+TEST(ScriptDriver, HugeNumbersAreScriptErrorsNamingTheLine) {
+    const std::string huge = "99999999999999999999";
+    for (const std::string& script : {"menu " + huge + "\n", "menu about... \nanswer " + huge + "\n",
+                                      "menu sample database\nanswer " + huge + "\n", "\nkey F" + huge + "\n"}) {
+        const test::CommandResult r = test::runCommand("printf '" + script + "' | " + std::string(ORVEL_BINARY) +
+                                                           " batch --data-dir " + test::sourceDataDir() + " -",
+                                                       true);
+        EXPECT_EQ(r.status, 2) << script;
+        EXPECT_NE(r.errors.find("orvel: script line "), std::string::npos) << script << r.errors;
+    }
 }
 
 }  // namespace

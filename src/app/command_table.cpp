@@ -9,9 +9,20 @@
 #include "app/report_commands.h"
 #include "app/shell.h"
 #include "commands/aspectarian.h"
+#include "commands/chart_analysis.h"
+#include "commands/chart_wheel.h"
+#include "commands/combined_charts.h"
+#include "commands/full_display.h"
+#include "commands/harmonics.h"
 #include "commands/house_cusps.h"
+#include "commands/midpoints.h"
 #include "commands/minor_bodies.h"
+#include "commands/octoscope.h"
+#include "commands/primary_directions.h"
+#include "commands/progressions.h"
 #include "commands/radix.h"
+#include "commands/sky_graphics.h"
+#include "commands/sky_lists.h"
 #include "commands/swiss_ephemeris.h"
 
 namespace orvel {
@@ -32,48 +43,48 @@ const CommandDescriptor rows[] = {
     {menu::radix, radixCommand, Working, false, false, MenuUnlock::Always},
     {menu::aspectarian, aspectarianCommand, AskWhich},
     {menu::houseCusps, houseCuspsCommand, AskWhich},
-    {menu::progressed, nullptr, Radix},
-    {menu::solarArcs, nullptr, AskWhich},
+    {menu::progressed, progressionsCommand, Radix},
+    {menu::solarArcs, solarArcsCommand, AskWhich},
     {menu::quotidian, nullptr, Working},
     {menu::comparison, nullptr, Radix},
-    {menu::relationship, nullptr, Radix},
+    {menu::relationship, davisonCommand, Radix},
     {menu::transits, nullptr, Radix},
     {menu::solarReturn, nullptr, Radix, false, false, MenuUnlock::WhenFresh, asksPlace},
     {menu::lunarReturn, nullptr, Radix, false, false, MenuUnlock::Never, asksPlace},
-    {menu::primaries, nullptr, AskWhich},
+    {menu::primaries, primariesCommand, AskWhich},
     {menu::erase, eraseCommand, Skipped},
-    {menu::sortAll, nullptr, AskWhich, false, shortcut},
-    {menu::midpointPictures, nullptr, AskWhich},
-    {menu::midpointPairs, nullptr, AskWhich},
-    {menu::midpointSequence, nullptr, AskWhich},
-    {menu::alternativeZodiac, nullptr, AskWhich},
-    {menu::harmonics, nullptr, AskWhich},
-    {menu::microscope, nullptr, AskWhich},
-    {menu::composite, nullptr, AskWhich},
-    {menu::planetocentric, nullptr, AskWhich},
-    {menu::degreeSymbols, nullptr, AskWhich},
-    {menu::sabianOracle, nullptr, AskWhich},
-    {menu::astronomicalData, nullptr, AskWhich},
-    {menu::planetaryWeighting, nullptr, AskWhich},
-    {menu::elementsAndQualities, nullptr, AskWhich, graphic},
-    {menu::fullDisplay, nullptr, AskWhich},
-    {menu::fixedStars, nullptr, AskWhich},
-    {menu::paranatellontas, nullptr, AskWhich},
-    {menu::speculum, nullptr, AskWhich},
+    {menu::sortAll, sortAllCommand, AskWhich, false, shortcut},
+    {menu::midpointPictures, midpointPicturesCommand, AskWhich},
+    {menu::midpointPairs, midpointPairsCommand, AskWhich},
+    {menu::midpointSequence, midpointSequenceCommand, AskWhich},
+    {menu::alternativeZodiac, alternativeZodiacCommand, AskWhich},
+    {menu::harmonics, harmonicsCommand, AskWhich},
+    {menu::microscope, microscopeCommand, AskWhich},
+    {menu::composite, compositeCommand, AskWhich},
+    {menu::planetocentric, planetocentricCommand, AskWhich},
+    {menu::degreeSymbols, degreeSymbolsCommand, AskWhich},
+    {menu::sabianOracle, degreeSymbolsCommand, AskWhich},
+    {menu::astronomicalData, astronomicalDataCommand, AskWhich},
+    {menu::planetaryWeighting, weightingCommand, AskWhich},
+    {menu::elementsAndQualities, elementsQualitiesCommand, AskWhich, graphic},
+    {menu::fullDisplay, fullDisplayCommand, AskWhich},
+    {menu::fixedStars, fixedStarsCommand, AskWhich},
+    {menu::paranatellontas, paransCommand, AskWhich},
+    {menu::speculum, speculumCommand, AskWhich},
     {menu::namedAsteroids, namedAsteroidsCommand, AskWhich},
     {menu::distantObjects, distantObjectsCommand, AskWhich},
-    {menu::deepSpace, nullptr, AskWhich},
+    {menu::deepSpace, deepSpaceCommand, AskWhich},
     {menu::swissEphemeris, libraryPositionsCommand, AskWhich},
     {menu::positionAccuracy, libraryAccuracyCommand, Working},
-    {menu::natalChart, nullptr, Working, graphic},
-    {menu::octoscope, nullptr, Working, graphic},
-    {menu::heliocentric, nullptr, Working, graphic},
-    {menu::constellations, nullptr, Working, graphic},
-    {menu::horizon, nullptr, Working, graphic},
-    {menu::sphere, nullptr, Working, graphic},
-    {menu::compass, nullptr, Working, graphic},
-    {menu::cartography, nullptr, Working, graphic},
-    {menu::graphicTransits, nullptr, Working, graphic},
+    {menu::natalChart, natalChartCommand, Working, graphic},
+    {menu::octoscope, octoscopeCommand, Working, graphic},
+    {menu::heliocentric, heliocentricCommand, Working, graphic},
+    {menu::constellations, constellationsCommand, Working, graphic},
+    {menu::horizon, horizonCommand, Working, graphic},
+    {menu::sphere, sphereCommand, Working, graphic},
+    {menu::compass, compassCommand, Working, graphic},
+    {menu::cartography, cartographyCommand, Working, graphic},
+    {menu::graphicTransits, graphicTransitsCommand, Working, graphic},
     {menu::calendar, showCalendar, Skipped},
     {menu::fileOutput, chooseOutputFile, Skipped},
     {menu::printerOutput, togglePrinter, Skipped},

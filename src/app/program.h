@@ -3,6 +3,8 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <random>
 #include <vector>
 
 #include "app/builtin_tables.h"
@@ -11,6 +13,7 @@
 #include "app/program_state.h"
 #include "astro/ephemeris_tables.h"
 #include "astro/swiss_library.h"
+#include "io/atlas.h"
 #include "astro/chart_record.h"
 #include "app/listing.h"
 #include "app/radix_copy.h"
@@ -38,10 +41,14 @@ struct Program {
     OrbitElements userElements = startUpUserElements();  // the user object (point 97)
     std::vector<int> libraryAsteroids;    // the asteroids the Swiss Ephemeris command scans
     std::unique_ptr<SwissLibrary> swiss;  // loaded when one of its commands first needs it
+    std::optional<Atlas> atlas;           // loaded when the entry first searches it
     // The system clock as local date and time; tests replace it.
     std::function<std::tm()> localTime = systemLocalTime;
+    // The random source of the Sabian Oracle, seeded from the clock; tests seed it.
+    std::mt19937 random{clockSeed()};
 
     static std::tm systemLocalTime();
+    static std::mt19937::result_type clockSeed();
 };
 
 }  // namespace orvel

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -55,6 +56,32 @@ void applyToggleList(Form& form, const FormHandler& handler, const ScriptAction&
     }
 }
 
+// "X Y [left|right|move]": a click of a button, or a move of the pointer, at pixel (X, Y).
+DrawingInput pointerOfMouseLine(const std::string& text, int line) {
+    std::istringstream words(text);
+    std::string xText, yText, what, extra;
+    words >> xText >> yText >> what >> extra;
+    std::optional<double> x = parseNumber(xText), y = parseNumber(yText);
+    if (!x || !y || !extra.empty())
+        throw ScriptError{line, "mouse takes the pixel X Y and then left, right or move"};
+    what = lowerCased(what);
+    DrawingInput input;
+    input.x = *x;
+    input.y = *y;
+    if (what.empty() || what == "left") {
+        input.kind = DrawingInput::Kind::Click;
+        input.button = 1;
+    } else if (what == "right") {
+        input.kind = DrawingInput::Kind::Click;
+        input.button = 2;
+    } else if (what == "move") {
+        input.kind = DrawingInput::Kind::PointerMoved;
+    } else {
+        throw ScriptError{line, "mouse takes left, right or move, not \"" + what + "\""};
+    }
+    return input;
+}
+
 }  // namespace
 
 Script::Script(std::istream& in) {
@@ -88,6 +115,10 @@ Script::Script(std::istream& in) {
             action.kind = ScriptAction::Kind::Save;
             action.text = trimmed(rest, scriptBlanks);
             if (action.text.empty()) throw ScriptError{number, "save needs a file name"};
+        } else if (verb == "mouse") {
+            action.kind = ScriptAction::Kind::Mouse;
+            action.text = trimmed(rest, scriptBlanks);
+            action.pointer = pointerOfMouseLine(action.text, number);
         } else {
             throw ScriptError{number, "unknown action \"" + verb + "\""};
         }
@@ -112,9 +143,8 @@ int scanCodeOfKey(const std::string& name) {
     if (k == "enter" || k == "return") return 0x1C;
     if (k == "space") return 0x39;
     if (k.size() >= 2 && k[0] == 'f' && std::all_of(k.begin() + 1, k.end(), ::isdigit)) {
-        int n = std::stoi(k.substr(1));
-        if (n >= 1 && n <= 9) return 0x3A + n;
-        return 0;
+        std::optional<int> n = parseWholeNumber(k.substr(1), 1, 9);
+        return n ? 0x3A + *n : 0;
     }
     if (k.size() == 1 && std::isalpha(static_cast<unsigned char>(k[0]))) return 0x100 + std::toupper(k[0]);
     return 0;
@@ -180,20 +210,19 @@ bool applyFormAnswer(Form& form, const FormHandler& handler, const ScriptAction&
 
 int messageBoxAnswer(const ScriptAction& answer, int buttonCount, int defaultButton) {
     if (trimmed(answer.text, scriptBlanks).empty()) return defaultButton;
-    auto n = parseNumber(answer.text);
-    if (!n || *n < 1 || *n > buttonCount || *n != static_cast<int>(*n))
+    std::optional<int> n = parseWholeNumber(answer.text, 1, buttonCount);
+    if (!n)
         throw ScriptError{answer.line, "a message box answer is a button number from 1 to " + std::to_string(buttonCount)};
-    return static_cast<int>(*n);
+    return *n;
 }
 
 std::optional<int> listAnswer(const ScriptAction& answer, const ListView& view) {
     std::string t = trimmed(answer.text, scriptBlanks);
     if (t == "0" || lowerCased(t) == "esc") return std::nullopt;
-    if (auto n = parseNumber(t); n && *n == static_cast<int>(*n)) {
-        int row = static_cast<int>(*n);
-        if (row < 1 || row > static_cast<int>(view.rows.size()))
-            throw ScriptError{answer.line, "no row " + t + " in " + view.name};
-        return row - 1;
+    if (parseNumber(t)) {
+        std::optional<int> row = parseWholeNumber(t, 1, static_cast<int>(view.rows.size()));
+        if (!row) throw ScriptError{answer.line, "no row " + t + " in " + view.name};
+        return *row - 1;
     }
     for (std::size_t i = 0; i < view.rows.size(); ++i)
         if (!view.rows[i].empty() && trimmed(view.rows[i][0], scriptBlanks) == t) return static_cast<int>(i);
