@@ -88,17 +88,16 @@ const AngleSeries& arrangedLunarSeries(const LunarTables& tables) {
 }
 
 AngleSeries arrangeLunarSeries(const std::array<LunarCoordinateSeries, lunarCoordinateCount>& series) {
-    constexpr std::size_t mainArguments = 4;
     AngleSeriesBuilder builder(maximumAngleArguments, 1);
     for (int c = 0; c < lunarCoordinateCount; ++c) {
         const bool cosine = c == lunarCoordinate::distance;
-        builder.beginGroup(mainArguments);
+        builder.beginGroup();
         for (const LunarMainTerm& t : series[c].mainProblem) {
             const std::array<double, 1> coefficient{t.coefficient}, none{0.0};
             builder.addTerm(t.multipliers, cosine ? none : coefficient, cosine ? coefficient : none);
         }
         for (const auto& power : series[c].perturbations) {
-            builder.beginGroup(maximumAngleArguments);
+            builder.beginGroup();
             for (const LunarPerturbationTerm& t : power)
                 builder.addTerm(t.multipliers, std::array{t.sine}, std::array{t.cosine});
         }

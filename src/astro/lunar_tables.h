@@ -62,9 +62,9 @@ struct ApsidesTerm {
 inline constexpr int apsidesTermCount = 63;
 
 // The series arranged for the vector units (angle_series.h): for each coordinate one group for the
-// main problem (the arguments D, F, l, l') and one for the perturbations of each power of T (all 13
-// arguments); one coefficient pair per term, the sine (longitude, latitude) or the cosine (distance)
-// coefficient of the main problem.
+// main problem and one for the perturbations of each power of T, over the 13 arguments of
+// argumentVector; one coefficient pair per term, the sine (longitude, latitude) or the cosine
+// (distance) coefficient of the main problem.
 inline constexpr std::size_t lunarGroupsPerCoordinate = 1 + lunarPerturbationPowers;
 
 struct LunarTables {

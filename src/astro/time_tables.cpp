@@ -69,7 +69,7 @@ const AngleSeries& arrangedNutationOf(const TimeTables& tables) {
 AngleSeries arrangeNutation(const std::array<NutationTerm, nutationTermCount>& terms) {
     constexpr std::size_t arguments = 5;
     AngleSeriesBuilder builder(arguments, 4);
-    builder.beginGroup(arguments);
+    builder.beginGroup();
     for (const NutationTerm& t : terms) {
         const auto d = [&](std::size_t k) { return static_cast<double>(t[k]); };
         builder.addTerm(std::span(t).first(arguments), std::array{d(5), d(6), d(10), 0.0},

@@ -98,12 +98,13 @@ void angleGroupSums(const AngleSeriesView& series, std::size_t g, const typename
                     const typename U::V* argSteps, double* sums, double* stepSums) {
     using V = typename U::V;
     const V fullCircle = U::set(360.0), perCircle = U::set(1.0 / 360.0), toRadians = U::set(kernelRadiansPerDegree);
-    const std::size_t argumentCount = static_cast<std::size_t>(series.groupArguments[g]);
     V sum[P], stepSum[P];
     for (std::size_t p = 0; p < P; ++p) sum[p] = stepSum[p] = U::set(0);
     constexpr std::int32_t w = static_cast<std::int32_t>(U::width);
     for (std::int32_t j = series.groupStart[g]; j < series.groupStart[g + 1]; j += w) {
         V x = U::set(0), e = U::set(0);
+        const std::size_t argumentCount =
+            static_cast<std::size_t>(series.blockArguments[static_cast<std::size_t>(j) / kernelPadding]);
         for (std::size_t k = 0; k < argumentCount; ++k) {
             const V m = U::multipliers(series.multipliers + k * series.stride + static_cast<std::size_t>(j));
             x = U::fma(m, args[k], x);
@@ -136,15 +137,10 @@ void angleSumsOfPairs(const AngleSeriesView& series, std::size_t groups, const d
                       double* sums, double* stepSums) {
     typename U::V args[maximumAngleArguments], argSteps[maximumAngleArguments];
     for (std::size_t k = 0; k < maximumAngleArguments; ++k) {
-        args[k] = U::set(0);
-        argSteps[k] = U::set(0);
+        args[k] = U::set(k < series.argumentCount ? arguments[k] : 0.0);
+        argSteps[k] = U::set(steps && k < series.argumentCount ? steps[k] : 0.0);
     }
     for (std::size_t g = 0; g < groups; ++g) {
-        const std::size_t argumentCount = static_cast<std::size_t>(series.groupArguments[g]);
-        for (std::size_t k = 0; k < argumentCount; ++k) {
-            args[k] = U::set(arguments[k]);
-            if (steps) argSteps[k] = U::set(steps[k]);
-        }
         if (steps)
             angleGroupSums<U, P, true>(series, g, args, argSteps, sums, stepSums);
         else

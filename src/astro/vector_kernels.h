@@ -43,7 +43,9 @@ struct AngleSeriesView {
     const double* sineCoefficients = nullptr;    // pair p of term j at p * stride + j
     const double* cosineCoefficients = nullptr;
     const std::int32_t* groupStart = nullptr;      // terms of group g: groupStart[g] .. groupStart[g + 1] - 1
-    const std::int32_t* groupArguments = nullptr;  // how many leading arguments group g's terms use
+    // How many leading arguments the terms of each block of kernelPadding terms use.
+    const std::int32_t* blockArguments = nullptr;
+    std::size_t argumentCount = 0;
     std::size_t groupCount = 0;
     std::size_t pairCount = 0;
     std::size_t stride = 0;  // the padded number of terms
