@@ -9,10 +9,13 @@
 #include "app/report_commands.h"
 #include "app/shell.h"
 #include "commands/aspectarian.h"
+#include "commands/comparison.h"
 #include "commands/house_cusps.h"
 #include "commands/minor_bodies.h"
 #include "commands/radix.h"
+#include "commands/returns.h"
 #include "commands/swiss_ephemeris.h"
+#include "commands/transits.h"
 
 namespace orvel {
 
@@ -35,11 +38,11 @@ const CommandDescriptor rows[] = {
     {menu::progressed, nullptr, Radix},
     {menu::solarArcs, nullptr, AskWhich},
     {menu::quotidian, nullptr, Working},
-    {menu::comparison, nullptr, Radix},
+    {menu::comparison, comparisonCommand, Radix},
     {menu::relationship, nullptr, Radix},
-    {menu::transits, nullptr, Radix},
-    {menu::solarReturn, nullptr, Radix, false, false, MenuUnlock::WhenFresh, asksPlace},
-    {menu::lunarReturn, nullptr, Radix, false, false, MenuUnlock::Never, asksPlace},
+    {menu::transits, transitsCommand, Radix},
+    {menu::solarReturn, solarReturnCommand, Radix, false, false, MenuUnlock::WhenFresh, asksPlace},
+    {menu::lunarReturn, lunarReturnCommand, Radix, false, false, MenuUnlock::Never, asksPlace},
     {menu::primaries, nullptr, AskWhich},
     {menu::erase, eraseCommand, Skipped},
     {menu::sortAll, nullptr, AskWhich, false, shortcut},
