@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "astro/calendar.h"
 
 namespace orvel {
@@ -62,6 +65,23 @@ TEST(Calendar, DecimalYear) {
     EXPECT_LT(y, -499);
     // 1900 is not a leap year in the Gregorian calendar: 1 March is day 60.
     EXPECT_NEAR(decimalYearOf(dateToDayNumber(1, 3, 1900, true), true), 1900 + 60.0 / 365, 1e-12);
+}
+
+// Day numbers far outside any chart still give a date with a month of the year (they once indexed
+// the month table with garbage).
+TEST(Calendar, HugeDayNumbersGiveAValidMonth) {
+    for (double d : {1e300, -1e300, 1e10, -1e10, 1e307, std::numeric_limits<double>::quiet_NaN()}) {
+        CivilDate date = dayNumberToDate(d, true);
+        EXPECT_GE(date.month, 1) << d;
+        EXPECT_LE(date.month, 12) << d;
+        EXPECT_FALSE(std::isnan(decimalYearOf(d, true))) << d;
+    }
+    EXPECT_TRUE(instantInRange(earliestInstant));
+    EXPECT_TRUE(instantInRange(latestInstant));
+    EXPECT_FALSE(instantInRange(-2000000));
+    // The range holds what the date dialog can enter: 1 January 4713 BC and 31 December 8000, 36 h.
+    EXPECT_TRUE(instantInRange(dateToDayNumber(1, 1, -4712, false) - 0.5));
+    EXPECT_TRUE(instantInRange(dateToDayNumber(31, 12, 8000, true) + 1.5 + 0.5));
 }
 
 TEST(Calendar, IntPartTruncatesTowardZero) {

@@ -93,6 +93,8 @@ TEST(Database, CorruptFilesAreReportedAndLeftAlone) {
         " 730456.0, 51.5, 0.0,\"open name\n",    // broken quotation
         "x, 51.5, 0.0, name\n",                  // not a number
         " 730456.0, 95.0, 0.0, name\n",          // not a place
+        "-2000000.0, 51.5, 0.0, name\n",         // before 4713 BC
+        " 1e300, 51.5, 0.0, name\n",             // beyond AD 8000
     };
     for (const auto& content : corrupt) {
         TempDataDir dir;
@@ -103,6 +105,49 @@ TEST(Database, CorruptFilesAreReportedAndLeftAlone) {
             << content;
         EXPECT_EQ(dir.read("charts.csv"), content);
     }
+}
+
+TEST(Database, SavingIntoAFileThatDoesNotReadBackIsRefused) {
+    struct Case {
+        std::string content;
+        int line;
+    };
+    const Case damaged[] = {
+        {" 719334.345602, 29.5594,  95.0900,\"Apollo 11\n", 1},  // the last record's quote is open
+        {" 719334.345602, 29.5594,  95.0900,\"Apollo 11\"\n 730455.9, 1, x\n\n 730455.9, 1, 2, y\n", 2},
+    };
+    for (const auto& [content, line] : damaged) {
+        TempDataDir dir;
+        dir.write("charts.csv", content);
+        auto s = startedProgram("", dir);
+        Program& p = *s->program;
+        p.state.radixJD = 730455.5;
+        p.state.unsavedChart = true;
+        p.state.chartName = "Greenwich";
+        saveChart(p, false);
+        EXPECT_EQ(dir.read("charts.csv"), content);
+        EXPECT_TRUE(p.state.unsavedChart);
+        EXPECT_TRUE(s->traceText().find("THE CHART WAS NOT SAVED!|" + dir.file("charts.csv") + " line " +
+                                        std::to_string(line)) != std::string::npos)
+            << s->traceText();
+    }
+}
+
+TEST(Database, ASavedChartReadsBack) {
+    TempDataDir dir;
+    dir.write("charts.csv", " 719334.345602, 29.5594,  95.0900,\"Apollo 11\"");  // no line end after the last record
+    auto s = startedProgram("", dir);
+    Program& p = *s->program;
+    p.state.radixJD = 730455.5;
+    p.state.radixLatitude = 51.4778;
+    p.state.unsavedChart = true;
+    p.state.chartName = "name, with \"quotes\"";
+    saveChart(p, false);
+    auto records = readChartDatabase(dir.file("charts.csv"));
+    ASSERT_TRUE(records);
+    ASSERT_EQ(records->size(), 2u);
+    EXPECT_EQ(records->back().name, "name, with \"quotes\"");
+    EXPECT_EQ(records->back().dayNumber, 730455.5);
 }
 
 TEST(Database, EmptyFileListsNothingAndEscCancels) {

@@ -114,5 +114,51 @@ TEST(EphemCommand, MainAsteroidsAndDamocloidsFrom1700To2199) {
     EXPECT_TRUE(rows(ephem("--tt --bodies 93,94,95,96,103,105,106 2342132 2524593.5 2524900").out).empty());
 }
 
+// Arguments outside their range are refused with a message that names the argument and its range;
+// huge values never reach the computation.
+TEST(EphemCommand, OutOfRangeArgumentsAreNamed) {
+    struct Case {
+        std::string arguments, message;
+    };
+    const Case cases[] = {
+        {"--bodies 3 -1e300", "JD -1e300 is outside -1.5 .. 4643367.5"},
+        {"1e300", "JD 1e300 is outside"},
+        {"1e10", "JD 1e10 is outside"},
+        {"-1e9", "JD -1e9 is outside"},
+        {"--topo 0 91 0 2451545", "LAT 91 is outside -90 .. 90"},
+        {"--topo 0 50 1e300 2451545", "HEIGHT_M 1e300 is outside -1000 .. 100000"},
+        {"--topo 181 50 0 2451545", "LON 181 is outside -180 .. 180"},
+        {"--bodies 99999999999999999999 2451545", "point 99999999999999999999 is not a point number 1 .. 106"},
+    };
+    for (const auto& c : cases) {
+        const test::CommandResult r = test::runCommand(
+            std::string(ORVEL_BINARY) + " ephem --data-dir " + test::sourceDataDir() + " " + c.arguments, true);
+        EXPECT_EQ(r.status, 2) << c.arguments;
+        EXPECT_TRUE(r.out.empty()) << c.arguments;
+        EXPECT_NE(r.errors.find(c.message), std::string::npos) << c.arguments << ": " << r.errors;
+    }
+}
+
+// At the ends of the range and for every point, positions are numbers or are left out and named.
+TEST(EphemCommand, NoNanAndPointsWithoutRouteAreNamed) {
+    std::string all;
+    for (int n = 1; n <= 106; ++n) all += (n > 1 ? "," : "") + std::to_string(n);
+    for (const std::string flags : {"", "--helio ", "--topo -174.8 -36.85 25 "}) {
+        const test::CommandResult r = test::runCommand(std::string(ORVEL_BINARY) + " ephem --data-dir " +
+                                                           test::sourceDataDir() + " " + flags + "--bodies " + all +
+                                                           " -1.5 2451545 4643367.5",
+                                                       true);
+        EXPECT_EQ(r.status, 0) << flags;
+        EXPECT_EQ(r.out.find("nan"), std::string::npos) << flags;
+        EXPECT_EQ(r.out.find("inf"), std::string::npos) << flags;
+        EXPECT_NE(r.errors.find("JD 2451545.000000: no position for point(s) "), std::string::npos) << r.errors;
+    }
+    const test::CommandResult named = test::runCommand(
+        std::string(ORVEL_BINARY) + " ephem --data-dir " + test::sourceDataDir() + " --bodies 97,100,101,102,104 2451545",
+        true);
+    EXPECT_TRUE(named.out.empty());
+    EXPECT_EQ(named.errors, "orvel ephem: JD 2451545.000000: no position for point(s) 97,100,101,102,104\n");
+}
+
 }  // namespace
 }  // namespace orvel

@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "support/command.h"
+#include "support/test_data.h"
 #include "ui/script_driver.h"
 
 namespace orvel {
@@ -74,6 +76,20 @@ TEST(ScriptDriver, PromptsWithoutAnswerTakeTheirCancelPath) {
     EXPECT_EQ(driver.messageBox("Sure?", "Yes|No!", 1, ""), 2);
     EXPECT_EQ(driver.drawingInput(smallDrawing()).key, 13);
     EXPECT_EQ(driver.saveFile("*.bmp", ""), std::nullopt);
+}
+
+// Numbers too large for any menu, button or row are script errors that name their line (exit 2), in
+// the batch front end as in the driver.
+TEST(ScriptDriver, HugeNumbersAreScriptErrorsNamingTheLine) {
+    const std::string huge = "99999999999999999999";
+    for (const std::string& script : {"menu " + huge + "\n", "menu about... \nanswer " + huge + "\n",
+                                      "menu sample database\nanswer " + huge + "\n", "\nkey F" + huge + "\n"}) {
+        const test::CommandResult r = test::runCommand("printf '" + script + "' | " + std::string(ORVEL_BINARY) +
+                                                           " batch --data-dir " + test::sourceDataDir() + " -",
+                                                       true);
+        EXPECT_EQ(r.status, 2) << script;
+        EXPECT_NE(r.errors.find("orvel: script line "), std::string::npos) << script << r.errors;
+    }
 }
 
 }  // namespace

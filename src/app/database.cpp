@@ -33,7 +33,7 @@ std::optional<ChartRecordLine> recordOf(const std::vector<std::string>& fields) 
     auto latitude = parseNumber(fields[1]);
     auto longitude = parseNumber(fields[2]);
     if (!day || !latitude || !longitude || std::fabs(*latitude) >= 90 || std::fabs(*longitude) > 180 ||
-        std::fabs(*day) > 1e8)
+        !instantInRange(*day))
         return std::nullopt;
     return ChartRecordLine{*day, *latitude, *longitude, fields[3], fields[0], fields[1], fields[2]};
 }
@@ -79,22 +79,34 @@ ListView databaseList(const std::vector<ChartRecordLine>& records) {
 
 }  // namespace
 
-std::optional<std::vector<ChartRecordLine>> readChartDatabase(const std::string& path) {
+DatabaseReading readChartDatabaseLines(const std::string& path) {
+    DatabaseReading reading;
     std::ifstream in(path);
-    if (!in) return std::nullopt;
-    std::vector<ChartRecordLine> records;
-    CsvReader reader(in);
-    try {
-        while (auto fields = reader.nextRecord()) {
-            auto record = recordOf(*fields);
-            if (!record) return std::nullopt;
-            records.push_back(*record);
+    if (!in) return reading;
+    reading.opened = true;
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        try {
+            if (auto record = recordOf(splitCsvLine(line))) {
+                reading.records.push_back(*record);
+                continue;
+            }
+            reading.problem = DatabaseProblem{number, "not a day number, latitude, longitude and name"};
+        } catch (const CsvError& e) {
+            reading.problem = DatabaseProblem{number, e.what};
         }
-    } catch (const CsvError&) {
-        return std::nullopt;
+        return reading;
     }
-    if (in.bad()) return std::nullopt;
-    return records;
+    if (in.bad()) reading.problem = DatabaseProblem{number, "the file could not be read to its end"};
+    return reading;
+}
+
+std::optional<std::vector<ChartRecordLine>> readChartDatabase(const std::string& path) {
+    DatabaseReading reading = readChartDatabaseLines(path);
+    if (!reading.opened || reading.problem) return std::nullopt;
+    return std::move(reading.records);
 }
 
 std::string chartDatabaseLine(double dayNumber, double latitude, double longitude, const std::string& name) {
@@ -166,6 +178,13 @@ void saveChart(Program& p, bool ask) {
     if (answer != 2) return;
     if (askName(p).empty()) return;
     std::string path = p.state.dataDir + "charts.csv";
+    // A chart appended to a file that does not read back cleanly could never be loaded again.
+    if (std::optional<DatabaseProblem> problem = readChartDatabaseLines(path).problem) {
+        p.ui.messageBox("THE CHART WAS NOT SAVED!|" + path + " line " + std::to_string(problem->line) + ": " +
+                            problem->what + "|mend the file with \"edit data\" (Disk menu) first",
+                        "OK", 1);
+        return;
+    }
     auto error = appendLineDurably(
         path, chartDatabaseLine(p.state.radixJD, p.state.radixLatitude, p.state.radixLongitude, p.state.chartName));
     if (error) {

@@ -16,8 +16,24 @@ struct ChartRecordLine {
     std::string dayText, latitudeText, longitudeText;
 };
 
-// Reads a database file; nothing when a record is unreadable (fewer than four fields, a broken
-// quotation, a number that does not read, a place out of range).
+// The first record of a database file that does not read, by its line number.
+struct DatabaseProblem {
+    int line = 0;
+    std::string what;
+};
+
+struct DatabaseReading {
+    bool opened = false;
+    std::vector<ChartRecordLine> records;   // up to the first problem
+    std::optional<DatabaseProblem> problem;
+};
+
+// Reads a database file record by record (one per line, blank lines skipped); stops at the first
+// record that does not read: not four fields, a broken quotation, a number that does not read, a place
+// out of range or a day number outside the instants the program computes.
+DatabaseReading readChartDatabaseLines(const std::string& path);
+
+// The records of a database file; nothing when it cannot be opened or a record is unreadable.
 std::optional<std::vector<ChartRecordLine>> readChartDatabase(const std::string& path);
 
 // The line that saves a chart: the day number in 14 characters with 6 decimals, the latitude in 8

@@ -1,5 +1,6 @@
 #include "astro/calendar.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvel {
@@ -31,7 +32,14 @@ double dateToDayNumber(int day, int month, int year, bool gregorian) {
 }
 
 CivilDate dayNumberToDate(double dayNumber, bool gregorian) {
-    double a0 = dayNumber + 1721089.5;
+    constexpr double representableDays = 7.0e11;  // about 1.9 billion years: the year still fits an int
+    if (std::isnan(dayNumber)) dayNumber = 0;
+    double a0 = std::clamp(dayNumber, -representableDays, representableDays) + 1721089.5;
+    // Before Julian Day 0 the formulas need a positive day count: whole four-year cycles of the Julian
+    // calendar are added and taken off the year again.
+    constexpr double julianCycle = 1461;
+    const double cycles = a0 < 0 ? std::ceil(-a0 / julianCycle) : 0;
+    a0 += cycles * julianCycle;
     double z = intPart(a0);
     double f = a0 - z;
     double a = z;
@@ -46,7 +54,7 @@ CivilDate dayNumberToDate(double dayNumber, bool gregorian) {
     CivilDate date;
     date.day = static_cast<int>(intPart(b - d - intPart(30.6001 * e) + f));
     date.month = static_cast<int>(e > 13.5 ? e - 13 : e - 1);
-    date.year = static_cast<int>(date.month >= 3 ? c - 4716 : c - 4715);
+    date.year = static_cast<int>((date.month >= 3 ? c - 4716 : c - 4715) - 4 * cycles);
     date.hours = 24.0 * f;
     return date;
 }

@@ -10,6 +10,14 @@ inline constexpr double b1950 = 712193.42345905;
 inline constexpr double j1900 = 693931.0;
 inline constexpr double gregorianReformJD = 2299160.5;  // 15 October 1582, 0h
 
+// The instants the program computes: those the entry dialogs can produce, from 1 January 4713 BC
+// (Julian) to 31 December 8000 (Gregorian), with a day's margin at each end for times up to 36 h
+// and the zone corrections. The command-line tools and the chart database accept nothing else.
+inline constexpr double earliestInstant = -1721090.5;  // day number (Julian Day -1.5)
+inline constexpr double latestInstant = 2922278.5;     // day number (Julian Day 4643367.5)
+
+inline bool instantInRange(double dayNumber) { return dayNumber >= earliestInstant && dayNumber <= latestInstant; }
+
 struct CivilDate {
     int day = 1;
     int month = 1;
@@ -25,7 +33,8 @@ double intPart(double x);
 double dateToDayNumber(int day, int month, int year, bool gregorian);
 
 // Civil date and time of day of a day number; Gregorian only when `gregorian` is true and the
-// instant lies on or after the reform.
+// instant lies on or after the reform. Day numbers beyond some two billion years saturate there (the
+// year must fit the date's fields); a day number that is not a number is taken as 0.
 CivilDate dayNumberToDate(double dayNumber, bool gregorian);
 
 // 1 (Monday) .. 7 (Sunday); callers pass the day number plus 0.5.

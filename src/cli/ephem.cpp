@@ -1,5 +1,7 @@
 #include "cli/ephem.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -8,7 +10,9 @@
 #include <vector>
 
 #include "app/paths.h"
+#include "astro/chart_record.h"
 #include "chart/ephemeris_positions.h"
+#include "cli/arguments.h"
 #include "io/csv.h"
 #include "io/table_file.h"
 
@@ -23,11 +27,13 @@ struct EphemArguments {
     std::vector<double> julianDays;
 };
 
-int usage() {
+int usage(const std::string& problem = {}) {
+    if (!problem.empty()) std::cerr << "orvel ephem: " << problem << "\n";
     std::cerr << "usage: orvel ephem [--tt] [--geometric] [--helio] [--topo LON LAT HEIGHT_M] [--bodies LIST]\n"
                  "                   [--true-node] [--true-apogee] [--data-dir DIR] JD...\n"
-                 "  JD in universal time (dynamical time with --tt); LON degrees west positive;\n"
-                 "  LIST point numbers separated by commas (default 2,3,4,5,6,7,8,9,10);\n"
+                 "  JD in universal time (dynamical time with --tt), -1.5 .. 4643367.5 (4713 BC to AD 8000);\n"
+                 "  LON degrees west positive, -180 .. 180; LAT -90 .. 90; HEIGHT_M -1000 .. 100000;\n"
+                 "  LIST point numbers 1 .. 106 separated by commas (default 2,3,4,5,6,7,8,9,10);\n"
                  "  points 98 and 99 are the mean lunar node and apogee, the true ones with --true-node\n"
                  "  and --true-apogee\n";
     return 2;
@@ -36,31 +42,23 @@ int usage() {
 // An option starts with "--"; anything else, negative numbers included, is a value.
 bool isOption(const std::string& arg) { return arg.rfind("--", 0) == 0; }
 
-std::optional<std::vector<int>> pointList(const std::string& text) {
+std::vector<int> pointList(const std::string& text) {
     std::vector<int> points;
     std::istringstream in(text);
-    for (std::string field; std::getline(in, field, ',');) {
-        std::optional<double> n = parseNumber(field);
-        if (!n || *n != static_cast<int>(*n) || *n < 1 || *n > 106) return std::nullopt;
-        points.push_back(static_cast<int>(*n));
-    }
-    if (points.empty()) return std::nullopt;
+    for (std::string field; std::getline(in, field, ',');)
+        points.push_back(wholeNumberArgument("point", field, 1, chartPointCount, "a point number"));
+    if (points.empty()) throw ArgumentError{"LIST \"" + text + "\" names no point"};
     return points;
 }
 
-// Reads the values following option i into `values`; false when there are too few or one is not a
-// number.
-bool numbersAfter(int argc, char** argv, int& i, std::vector<double>& values, std::size_t count) {
-    for (std::size_t k = 0; k < count; ++k) {
-        if (i + 1 >= argc) return false;
-        std::optional<double> v = parseNumber(argv[++i]);
-        if (!v) return false;
-        values.push_back(*v);
-    }
-    return true;
+// The value following option i. Throws ArgumentError when there is none.
+std::string valueAfter(int argc, char** argv, int& i, const std::string& option, const std::string& name) {
+    if (i + 1 >= argc) throw ArgumentError{option + " needs " + name};
+    return argv[++i];
 }
 
-std::optional<EphemArguments> parseArguments(int argc, char** argv) {
+// Throws ArgumentError.
+EphemArguments parseArguments(int argc, char** argv) {
     EphemArguments a;
     for (int i = 0; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -75,25 +73,41 @@ std::optional<EphemArguments> parseArguments(int argc, char** argv) {
         } else if (arg == "--true-apogee") {
             a.request.apogeeMode = 2;
         } else if (arg == "--topo") {
-            std::vector<double> v;
-            if (!numbersAfter(argc, argv, i, v, 3)) return std::nullopt;
-            a.request.observer = Place{v[0], v[1], v[2]};
-        } else if (arg == "--bodies" && i + 1 < argc) {
-            auto points = pointList(argv[++i]);
-            if (!points) return std::nullopt;
-            a.points = *points;
-        } else if (arg == "--data-dir" && i + 1 < argc) {
-            a.dataDir = argv[++i];
+            const double lon = numberArgument("LON", valueAfter(argc, argv, i, arg, "LON LAT HEIGHT_M"), -180, 180,
+                                              "degrees, west positive");
+            const double lat = numberArgument("LAT", valueAfter(argc, argv, i, arg, "LON LAT HEIGHT_M"), -90, 90,
+                                              "degrees, north positive");
+            const double height = numberArgument("HEIGHT_M", valueAfter(argc, argv, i, arg, "LON LAT HEIGHT_M"),
+                                                 -1000, 100000, "metres");
+            a.request.observer = Place{lon, lat, height};
+        } else if (arg == "--bodies") {
+            a.points = pointList(valueAfter(argc, argv, i, arg, "LIST"));
+        } else if (arg == "--data-dir") {
+            a.dataDir = valueAfter(argc, argv, i, arg, "DIR");
         } else if (isOption(arg)) {
-            return std::nullopt;
-        } else if (std::optional<double> jd = parseNumber(arg)) {
-            a.julianDays.push_back(*jd);
+            throw ArgumentError{"unknown option " + arg};
         } else {
-            return std::nullopt;
+            a.julianDays.push_back(julianDayArgument(arg));
         }
     }
-    if (a.julianDays.empty()) return std::nullopt;
+    if (a.julianDays.empty()) throw ArgumentError{"no JD given"};
     return a;
+}
+
+bool finite(const EphemerisPosition& p) {
+    for (double x : {p.longitude, p.latitude, p.distance, p.lonSpeed, p.latSpeed, p.distSpeed, p.rightAscension,
+                     p.declination})
+        if (!std::isfinite(x)) return false;
+    return true;
+}
+
+// Says which of the points asked for have no position at the date.
+void reportMissing(double julianDay, const std::vector<int>& asked, const std::vector<int>& given) {
+    std::string missing;
+    for (int point : asked)
+        if (std::find(given.begin(), given.end(), point) == given.end())
+            missing += (missing.empty() ? "" : ",") + std::to_string(point);
+    if (!missing.empty()) std::fprintf(stderr, "orvel ephem: JD %.6f: no position for point(s) %s\n", julianDay, missing.c_str());
 }
 
 void printPosition(double julianDay, const EphemerisPosition& p) {
@@ -109,8 +123,12 @@ std::string withSlash(std::string dir) {
 }  // namespace
 
 int runEphem(int argc, char** argv) {
-    std::optional<EphemArguments> a = parseArguments(argc, argv);
-    if (!a) return usage();
+    std::optional<EphemArguments> a;
+    try {
+        a = parseArguments(argc, argv);
+    } catch (const ArgumentError& e) {
+        return usage(e.message);
+    }
     const std::string dir = a->dataDir ? withSlash(*a->dataDir) : installedDataDir();
     try {
         const EphemerisTables tables = loadEphemerisTables(dir);
@@ -119,8 +137,15 @@ int runEphem(int argc, char** argv) {
         MinorBodyFiles files;
         const MinorBodyFiles::Holder open = files.open(dir);
         const EphemerisData data{tables, points, ayanamsas, &files};
-        for (double jd : a->julianDays)
-            for (const EphemerisPosition& p : ephemerisPositions(data, a->request, jd, a->points)) printPosition(jd, p);
+        for (double jd : a->julianDays) {
+            std::vector<int> given;
+            for (const EphemerisPosition& p : ephemerisPositions(data, a->request, jd, a->points)) {
+                if (!finite(p)) continue;
+                printPosition(jd, p);
+                given.push_back(p.point);
+            }
+            reportMissing(jd, a->points, given);
+        }
         for (const std::string& name : files.unreadableFiles())
             std::cerr << "orvel: installation file " << dir << name << " is missing or short: its points are left out\n";
     } catch (const InstallationError& e) {

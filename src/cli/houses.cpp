@@ -1,16 +1,20 @@
 #include "cli/houses.h"
 
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/menu.h"
 #include "app/paths.h"
+#include "app/program_state.h"
 #include "astro/calendar.h"
 #include "astro/moon.h"
 #include "chart/chart_core.h"
 #include "chart/houses.h"
+#include "cli/arguments.h"
 #include "io/csv.h"
 #include "io/table_file.h"
 
@@ -25,41 +29,53 @@ struct HousesArguments {
     std::vector<double> values;  // JD, LON, LAT
 };
 
-int usage() {
+int usage(const std::string& problem = {}) {
+    if (!problem.empty()) std::cerr << "orvel houses: " << problem << "\n";
     std::cerr << "usage: orvel houses [--tt] [--data-dir DIR] --system N JD LON LAT\n"
                  "  N the house system 1..15 (Placidus, Campanus, Regiomontanus, Alchabitius, Svarogich,\n"
                  "  Abenragel-APC, Koch, Topocentric, Porphyry, Morin, Meridian, Horizontal, Equal, Zodiacal,\n"
-                 "  Geodetic); JD universal time (dynamical time with --tt); LON degrees west positive\n";
+                 "  Geodetic); JD universal time (dynamical time with --tt), -1.5 .. 4643367.5 (4713 BC to\n"
+                 "  AD 8000); LON degrees west positive, -180 .. 180; LAT degrees north positive, between -90\n"
+                 "  and 90\n";
     return 2;
 }
 
-std::optional<HousesArguments> parseArguments(int argc, char** argv) {
+// Throws ArgumentError.
+HousesArguments parseArguments(int argc, char** argv) {
     HousesArguments a;
+    std::vector<std::string> values;
     for (int i = 0; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--tt") {
             a.dynamicalTime = true;
-        } else if (arg == "--system" && i + 1 < argc) {
-            auto n = parseNumber(argv[++i]);
-            if (!n || *n != static_cast<int>(*n) || *n < 1 || *n > house::count) return std::nullopt;
-            a.system = static_cast<int>(*n);
-        } else if (arg == "--data-dir" && i + 1 < argc) {
+        } else if (arg == "--system") {
+            if (i + 1 >= argc) throw ArgumentError{"--system needs N"};
+            a.system = wholeNumberArgument("N", argv[++i], 1, house::count, "a house system");
+        } else if (arg == "--data-dir") {
+            if (i + 1 >= argc) throw ArgumentError{"--data-dir needs DIR"};
             a.dataDir = argv[++i];
-        } else if (auto v = parseNumber(arg); v && arg.rfind("--", 0) != 0) {
-            a.values.push_back(*v);
+        } else if (arg.rfind("--", 0) == 0) {
+            throw ArgumentError{"unknown option " + arg};
         } else {
-            return std::nullopt;
+            values.push_back(arg);
         }
     }
-    if (a.system == 0 || a.values.size() != 3 || a.values[2] <= -90 || a.values[2] >= 90) return std::nullopt;
+    if (a.system == 0) throw ArgumentError{"--system N is missing"};
+    if (values.size() != 3) throw ArgumentError{"JD LON LAT expected, " + std::to_string(values.size()) + " value(s) given"};
+    a.values = {julianDayArgument(values[0]), numberArgument("LON", values[1], -180, 180, "degrees, west positive"),
+                numberArgument("LAT", values[2], -89.999999, 89.999999, "degrees, north positive")};
     return a;
 }
 
 }  // namespace
 
 int runHouses(int argc, char** argv) {
-    auto a = parseArguments(argc, argv);
-    if (!a) return usage();
+    std::optional<HousesArguments> a;
+    try {
+        a = parseArguments(argc, argv);
+    } catch (const ArgumentError& e) {
+        return usage(e.message);
+    }
     std::string dir = a->dataDir ? *a->dataDir : installedDataDir();
     if (!dir.empty() && dir.back() != '/') dir += '/';
     try {
@@ -70,6 +86,9 @@ int runHouses(int argc, char** argv) {
         options.ephemerisTime = a->dynamicalTime;
         HouseRequest houses;
         houses.system = a->system;
+        ProgramState menu;  // the polar message names the system as the Houses menu does
+        loadMenu(dir + "menu.txt", menu);
+        houses.systemName = menu.houseName[static_cast<std::size_t>(a->system)];
         const ChartContext context{{tables, points, options}, ayanamsas, TimeSetup{}, BodyRangeOptions{}, houses, 0,
                                    [](const std::string& text, const std::string&, const std::string& title) {
                                        std::cerr << title << " " << text << "\n";
@@ -82,6 +101,12 @@ int runHouses(int argc, char** argv) {
         computeBodies(context.engine, chart, body::sun, body::sun);  // the Sun and the Moon place the Part of Fortune
         computeMoon(context.engine, chart);
         computeChartHouses(context, chart);
+        bool finite = std::isfinite(chart.armc);
+        for (std::size_t k = 1; k < chart.houseCusps.size(); ++k) finite = finite && std::isfinite(chart.houseCusps[k]);
+        if (!finite) {
+            std::cerr << "orvel houses: the houses cannot be computed at this place and time\n";
+            return 1;
+        }
         std::printf("%.9f", chart.armc);
         for (std::size_t k = 1; k < chart.houseCusps.size(); ++k) std::printf("\t%.9f", chart.houseCusps[k]);
         std::printf("\n");

@@ -117,4 +117,10 @@ std::optional<double> parseNumber(std::string_view text) {
     return v;
 }
 
+std::optional<int> parseWholeNumber(std::string_view text, int minimum, int maximum) {
+    std::optional<double> v = parseNumber(text);
+    if (!v || *v < minimum || *v > maximum || *v != std::trunc(*v)) return std::nullopt;
+    return static_cast<int>(*v);
+}
+
 }  // namespace orvel

@@ -39,4 +39,8 @@ std::string quotedField(std::string_view text);
 // Decimal conversion as the readers use it: leading and trailing blanks allowed, nothing else.
 std::optional<double> parseNumber(std::string_view text);
 
+// A whole number within `minimum`..`maximum` ("3", " 12 ", "2.0"); nothing for anything else,
+// however large.
+std::optional<int> parseWholeNumber(std::string_view text, int minimum, int maximum);
+
 }  // namespace orvel

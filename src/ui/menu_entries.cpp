@@ -1,8 +1,15 @@
 #include "ui/menu_entries.h"
 
+#include "io/csv.h"
 #include "io/text.h"
 
 namespace orvel {
+
+namespace {
+
+constexpr int firstItemIndex = 10;  // the menu indices below are the titles
+
+}  // namespace
 
 std::vector<int> menuItemNumbers(const std::vector<std::string>& menuText) {
     std::vector<int> titles;
@@ -29,8 +36,8 @@ std::vector<int> menuItemNumbers(const std::vector<std::string>& menuText) {
 int menuEntryOfName(const std::vector<std::string>& menuText, const std::string& name) {
     std::vector<int> numbers = menuItemNumbers(menuText);
     if (!name.empty() && name.find_first_not_of("0123456789") == std::string::npos) {
-        std::size_t index = std::stoul(name);
-        return index >= 10 && index < numbers.size() ? numbers[index] : 0;
+        std::optional<int> index = parseWholeNumber(name, firstItemIndex, static_cast<int>(numbers.size()) - 1);
+        return index ? numbers[static_cast<std::size_t>(*index)] : 0;
     }
     for (std::size_t i = 10; i < numbers.size(); ++i) {
         int entry = numbers[i];

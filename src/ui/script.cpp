@@ -112,9 +112,8 @@ int scanCodeOfKey(const std::string& name) {
     if (k == "enter" || k == "return") return 0x1C;
     if (k == "space") return 0x39;
     if (k.size() >= 2 && k[0] == 'f' && std::all_of(k.begin() + 1, k.end(), ::isdigit)) {
-        int n = std::stoi(k.substr(1));
-        if (n >= 1 && n <= 9) return 0x3A + n;
-        return 0;
+        std::optional<int> n = parseWholeNumber(k.substr(1), 1, 9);
+        return n ? 0x3A + *n : 0;
     }
     if (k.size() == 1 && std::isalpha(static_cast<unsigned char>(k[0]))) return 0x100 + std::toupper(k[0]);
     return 0;
@@ -180,20 +179,19 @@ bool applyFormAnswer(Form& form, const FormHandler& handler, const ScriptAction&
 
 int messageBoxAnswer(const ScriptAction& answer, int buttonCount, int defaultButton) {
     if (trimmed(answer.text, scriptBlanks).empty()) return defaultButton;
-    auto n = parseNumber(answer.text);
-    if (!n || *n < 1 || *n > buttonCount || *n != static_cast<int>(*n))
+    std::optional<int> n = parseWholeNumber(answer.text, 1, buttonCount);
+    if (!n)
         throw ScriptError{answer.line, "a message box answer is a button number from 1 to " + std::to_string(buttonCount)};
-    return static_cast<int>(*n);
+    return *n;
 }
 
 std::optional<int> listAnswer(const ScriptAction& answer, const ListView& view) {
     std::string t = trimmed(answer.text, scriptBlanks);
     if (t == "0" || lowerCased(t) == "esc") return std::nullopt;
-    if (auto n = parseNumber(t); n && *n == static_cast<int>(*n)) {
-        int row = static_cast<int>(*n);
-        if (row < 1 || row > static_cast<int>(view.rows.size()))
-            throw ScriptError{answer.line, "no row " + t + " in " + view.name};
-        return row - 1;
+    if (parseNumber(t)) {
+        std::optional<int> row = parseWholeNumber(t, 1, static_cast<int>(view.rows.size()));
+        if (!row) throw ScriptError{answer.line, "no row " + t + " in " + view.name};
+        return *row - 1;
     }
     for (std::size_t i = 0; i < view.rows.size(); ++i)
         if (!view.rows[i].empty() && trimmed(view.rows[i][0], scriptBlanks) == t) return static_cast<int>(i);

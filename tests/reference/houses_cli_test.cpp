@@ -47,11 +47,47 @@ TEST(HousesCommand, PrintsArmcAndTheTwentyEightEntries) {
 }
 
 TEST(HousesCommand, RefusesBadArguments) {
-    int status = 0;
-    EXPECT_TRUE(houses("--system 16 2451545 0 51", &status).size() <= 1);
-    EXPECT_EQ(status, 2);
-    houses("--system 1 2451545 0 90", &status);
-    EXPECT_EQ(status, 2);
+    struct Case {
+        std::string arguments, message;
+    };
+    const Case cases[] = {
+        {"--system 16 2451545 0 51", "N 16 is not a house system 1 .. 15"},
+        {"--system 1 2451545 0 90", "LAT 90 is outside"},
+        {"--system 1 1e307 95.09 29.5", "JD 1e307 is outside -1.5 .. 4643367.5"},
+        {"--system 1 -1e301 95.09 29.5", "JD -1e301 is outside"},
+        {"--system 1 2451545 181 29.5", "LON 181 is outside -180 .. 180"},
+        {"--system 1 2451545 -181 29.5", "LON -181 is outside"},
+        {"--system 1 2451545 360 29.5", "LON 360 is outside"},
+        {"--system 1 2451545 1e300 29.5", "LON 1e300 is outside"},
+        {"--system 99999999999999999999 2451545 0 51", "N 99999999999999999999 is not a house system"},
+        {"--system 1 2451545 0", "JD LON LAT expected, 2 value(s) given"},
+    };
+    for (const auto& c : cases) {
+        const test::CommandResult r = test::runCommand(
+            std::string(ORVEL_BINARY) + " houses --data-dir " + test::sourceDataDir() + " " + c.arguments, true);
+        EXPECT_EQ(r.status, 2) << c.arguments;
+        EXPECT_TRUE(r.out.empty()) << c.arguments;
+        EXPECT_NE(r.errors.find(c.message), std::string::npos) << c.arguments << ": " << r.errors;
+    }
+}
+
+// Every system at the ends of the range and at polar latitudes gives numbers; the polar message
+// names the system.
+TEST(HousesCommand, NoNanAndThePolarMessageNamesTheSystem) {
+    for (int system = 1; system <= 15; ++system) {
+        for (const std::string place : {"-1.5 180 -89.9", "4643367.5 -180 89.9", "2440423.345602 0 80", "2451545 0 0"}) {
+            const test::CommandResult r =
+                test::runCommand(std::string(ORVEL_BINARY) + " houses --data-dir " + test::sourceDataDir() +
+                                     " --system " + std::to_string(system) + " " + place,
+                                 true);
+            EXPECT_EQ(r.status, 0) << system << " " << place;
+            EXPECT_EQ(r.out.find("nan"), std::string::npos) << system << " " << place;
+            EXPECT_EQ(r.errors.find("The  system"), std::string::npos) << r.errors;
+        }
+    }
+    const test::CommandResult koch = test::runCommand(
+        std::string(ORVEL_BINARY) + " houses --data-dir " + test::sourceDataDir() + " --system 7 2440423.345602 0 80", true);
+    EXPECT_NE(koch.errors.find("The Koch (GOH) system cannot be used"), std::string::npos) << koch.errors;
 }
 
 }  // namespace
