@@ -74,6 +74,17 @@ TEST(TransitsSession, SunOverRadixSunFindsTheReturnAndTheOppositionInEveryPass) 
     expectRadixRestored(*s->program);
 }
 
+TEST(TransitsSession, EventsWrittenToTheReportFile) {
+    TempDataDir dir;
+    const std::string file = dir.file("orveldat.txt");
+    auto s = runSession(apollo + "menu file output\nanswer " + file + "\nanswer 1\n" +
+                            "menu Transits\nanswer 1\nanswer 2\nanswer 1\n"
+                            "answer 1;Text1b=1;Text1c=1970;Text2a=1;Text2b=1;Text2c=1971\n",
+                        dir);
+    EXPECT_TRUE(contains(s->output(), "WRITING TO " + file)) << s->output();
+    EXPECT_TRUE(contains(dir.read("orveldat.txt"), "d.  21/07/1970")) << dir.read("orveldat.txt");
+}
+
 TEST(TransitsSession, ChoicesThatEndTheSearchLeaveTheRadix) {
     struct Case {
         const char* script;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "astro/calendar.h"
 #include "astro/engine.h"
 #include "astro/moon.h"
 #include "chart/returns.h"
@@ -113,6 +114,21 @@ TEST(TransitSearch, ValuesOfLongitudeHarmonicsAndTheirDifferences) {
     EXPECT_DOUBLE_EQ(eventDifference(170, 349, true), 181 - 360);
     EXPECT_DOUBLE_EQ(eventDifference(11, 12, false), -1);
     EXPECT_DOUBLE_EQ(eventDifference(350, 10, false), 340);
+}
+
+// With SIDEREAL or PRECESSED the equatorial kinds compare the transiting place precessed back to
+// the radix: fifty years of general precession move a point of the equinox by m = 3.075 s of right
+// ascension a year, 0.641 degree, and its declination by n = 20.04" a year, 0.278 degree (Meeus,
+// Astronomical Algorithms, 21.1); the declination is compared as its absolute value.
+TEST(TransitSearch, EquatorialKindsPrecessBackToTheRadix) {
+    ChartRecord chart;
+    chart.chartJD = j2000 + 50 * 365.25;
+    chart.positions[3][col::rightAscension] = 0.0;
+    chart.positions[3][col::declination] = 0.0;
+    const RadixEquator radix{true, false, j2000, identityMatrix};
+    EXPECT_NEAR(transitingValue(chart, 3, transitKind(7), radix), 360 - 50 * 3.075 * 15 / 3600, 0.002);
+    EXPECT_NEAR(transitingValue(chart, 3, transitKind(6), radix), 50 * 20.04 / 3600, 0.002);
+    EXPECT_DOUBLE_EQ(transitingValue(chart, 3, transitKind(7), {}), 0.0);
 }
 
 TEST(Returns, CorrectionsTakeTheShortWayRound) {

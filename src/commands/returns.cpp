@@ -15,7 +15,6 @@
 #include "astro/calendar.h"
 #include "chart/returns.h"
 #include "io/csv.h"
-#include "io/text.h"
 #include "report/channel.h"
 
 namespace orvel {
@@ -40,12 +39,6 @@ struct SolarReturnRequest {
     bool demiReturn = false;
     int ingress = 0;     // 1 Aries, 2 Cancer, 3 Libra, 4 Capricorn; 0 none
 };
-
-std::optional<int> yearOf(const std::string& text) {
-    const std::optional<double> value = parseNumber(trimmed(text));
-    if (!value || *value != std::trunc(*value) || *value < firstYear || *value > lastYear) return std::nullopt;
-    return static_cast<int>(*value);
-}
 
 std::optional<SolarReturnRequest> askSolarReturn(Program& p) {
     Form form;
@@ -72,7 +65,7 @@ std::optional<SolarReturnRequest> askSolarReturn(Program& p) {
     p.ui.runForm(form, [&](Form& f, const std::string& control, FormEvent event) {
         if (event == FormEvent::Close || control == "cmdQuit") return true;
         if (control != "cmdOK") return false;
-        const std::optional<int> year = yearOf(f.control("Text1").text);
+        const std::optional<int> year = parseWholeNumber(f.control("Text1").text, firstYear, lastYear);
         if (!year) {
             showInputError(p);
             return false;
