@@ -74,6 +74,16 @@ TEST(TransitsSession, SunOverRadixSunFindsTheReturnAndTheOppositionInEveryPass) 
     expectRadixRestored(*s->program);
 }
 
+TEST(TransitsSession, SearchStartsAtTheBirthAtTheEarliest) {
+    TempDataDir dir;
+    auto s = runSession(apollo + "menu Transits\nanswer 1\nanswer 2\nanswer 1\n"
+                                 "answer 1;Text1b=1;Text1c=1969;Text2a=1;Text2b=3;Text2c=1970\n",
+                        dir);
+    const std::string out = s->output();
+    EXPECT_TRUE(contains(out, "d.  18/01/1970")) << out;
+    EXPECT_FALSE(contains(out, "d.  17/01/1969")) << out;  // the opposition before the birth
+}
+
 TEST(TransitsSession, EventsWrittenToTheReportFile) {
     TempDataDir dir;
     const std::string file = dir.file("orveldat.txt");
