@@ -81,7 +81,7 @@ TEST(TransitsSession, SearchStartsAtTheBirthAtTheEarliest) {
                         dir);
     const std::string out = s->output();
     EXPECT_TRUE(contains(out, "d.  18/01/1970")) << out;
-    EXPECT_FALSE(contains(out, "d.  17/01/1969")) << out;  // the opposition before the birth
+    EXPECT_FALSE(contains(out, "d.  18/01/1969")) << out;  // the opposition before the birth
 }
 
 TEST(TransitsSession, EventsWrittenToTheReportFile) {
