@@ -9,8 +9,11 @@
 #include "app/report_commands.h"
 #include "app/shell.h"
 #include "commands/aspectarian.h"
+#include "commands/combined_charts.h"
 #include "commands/comparison.h"
+#include "commands/harmonics.h"
 #include "commands/house_cusps.h"
+#include "commands/midpoints.h"
 #include "commands/minor_bodies.h"
 #include "commands/radix.h"
 #include "commands/returns.h"
@@ -39,21 +42,21 @@ const CommandDescriptor rows[] = {
     {menu::solarArcs, nullptr, AskWhich},
     {menu::quotidian, nullptr, Working},
     {menu::comparison, comparisonCommand, Radix},
-    {menu::relationship, nullptr, Radix},
+    {menu::relationship, davisonCommand, Radix},
     {menu::transits, transitsCommand, Radix},
     {menu::solarReturn, solarReturnCommand, Radix, false, false, MenuUnlock::WhenFresh, asksPlace},
     {menu::lunarReturn, lunarReturnCommand, Radix, false, false, MenuUnlock::Never, asksPlace},
     {menu::primaries, nullptr, AskWhich},
     {menu::erase, eraseCommand, Skipped},
-    {menu::sortAll, nullptr, AskWhich, false, shortcut},
-    {menu::midpointPictures, nullptr, AskWhich},
-    {menu::midpointPairs, nullptr, AskWhich},
-    {menu::midpointSequence, nullptr, AskWhich},
-    {menu::alternativeZodiac, nullptr, AskWhich},
-    {menu::harmonics, nullptr, AskWhich},
-    {menu::microscope, nullptr, AskWhich},
-    {menu::composite, nullptr, AskWhich},
-    {menu::planetocentric, nullptr, AskWhich},
+    {menu::sortAll, sortAllCommand, AskWhich, false, shortcut},
+    {menu::midpointPictures, midpointPicturesCommand, AskWhich},
+    {menu::midpointPairs, midpointPairsCommand, AskWhich},
+    {menu::midpointSequence, midpointSequenceCommand, AskWhich},
+    {menu::alternativeZodiac, alternativeZodiacCommand, AskWhich},
+    {menu::harmonics, harmonicsCommand, AskWhich},
+    {menu::microscope, microscopeCommand, AskWhich},
+    {menu::composite, compositeCommand, AskWhich},
+    {menu::planetocentric, planetocentricCommand, AskWhich},
     {menu::degreeSymbols, nullptr, AskWhich},
     {menu::sabianOracle, nullptr, AskWhich},
     {menu::astronomicalData, nullptr, AskWhich},

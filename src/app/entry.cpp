@@ -1,8 +1,10 @@
 #include "app/entry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "app/atlas_entry.h"
 #include "app/command_table.h"
 #include "app/database.h"
 #include "app/program.h"
@@ -86,6 +88,78 @@ TimeProposal currentTimeProposal(Program& p) {
     }
     proposal.text = angleText(notationOf(p), hours, 24, 1);
     return proposal;
+}
+
+// The atlas, read on its first use; nothing (and the message said) when its file is missing or damaged.
+const Atlas* loadedAtlas(Program& p) {
+    if (p.atlas) return &*p.atlas;
+    try {
+        p.atlas = Atlas::load(p.state.installDir + atlasFileName);
+        return &*p.atlas;
+    } catch (const AtlasError& e) {
+        p.ui.messageBox(atlasErrorMessage(e), "OK", 1);
+        return nullptr;
+    }
+}
+
+// The place search: a name typed, the matches listed, one picked. The picked place's position becomes
+// the proposal of the longitude and latitude dialogs, and its zone the zone of the civil time kind.
+bool chooseAtlasPlace(Program& p) {
+    const Atlas* atlas = loadedAtlas(p);
+    if (!atlas) return false;
+    Form form;
+    form.name = "atlasSearch";
+    form.caption = "atlas";
+    form.okButton = "cmdOK";
+    form.cancelButton = "cmdQuit";
+    form.focus = "place";
+    form.width = 420;
+    form.height = 120;
+    form.controls = {label("guia1", "place (name, region or country):", 16, 12, 380, 20),
+                     textField("place", p.entry.atlasQuery, 16, 36, 260, 26),
+                     button("cmdOK", "search", 290, 34, 110, 28), button("cmdQuit", "Cancel", 290, 70, 110, 28)};
+    constexpr std::size_t listedPlaces = 200;
+    bool chosen = false;
+    p.ui.runForm(form, [&](Form& f, const std::string& control, FormEvent event) {
+        if (event == FormEvent::Close || control == "cmdQuit") return true;
+        if (control != "cmdOK") return false;
+        p.entry.atlasQuery = f.control("place").text;
+        AtlasSearchResult result = atlas->search(p.entry.atlasQuery, listedPlaces);
+        if (result.status != AtlasSearchStatus::found) {
+            p.ui.messageBox(result.status == AtlasSearchStatus::queryTooShort ? atlasQueryTooShortText
+                                                                               : atlasNothingFoundText,
+                            "OK", 1);
+            return false;
+        }
+        std::optional<int> row = p.ui.pickFromList(atlasListView(result));
+        if (!row) return false;
+        const AtlasPlace& place = result.places[static_cast<std::size_t>(*row)];
+        p.entry.longitudeText = longitudeEntryText(place.longitude);
+        p.entry.latitudeText = latitudeEntryText(place.latitude);
+        p.entry.atlasZone = place.zone;
+        p.entry.atlasPlace = place.name;
+        return chosen = true;
+    });
+    return chosen;
+}
+
+// The civil clock time of the atlas place turned into universal time: the correction in hours, or
+// nothing when the time does not exist there (the user was told) or the user cancelled.
+std::optional<double> civilTimeCorrection(Program& p) {
+    CivilTimeStep step = civilTimeStep(p.entry.atlasZone, p.chart.chartJD);
+    switch (step.action) {
+        case CivilTimeStep::Action::accept:
+            if (!step.message.empty()) p.ui.messageBox(step.message, "OK", 1);
+            return step.corrections.at(0);
+        case CivilTimeStep::Action::choose: {
+            int answer = p.ui.messageBox(step.message, step.buttons, 1);
+            return step.corrections.at(static_cast<std::size_t>(std::clamp(answer, 1, 2) - 1));
+        }
+        case CivilTimeStep::Action::refuse:
+            p.ui.messageBox(step.message, "OK", 1);
+            return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -196,40 +270,53 @@ bool askTime(Program& p) {
     if (p.entry.chartFromDatabase) return true;
     TimeProposal proposal = currentTimeProposal(p);
     if (p.entry.timeText.empty() || p.entry.timeText == "1") p.entry.timeText = proposal.text;
-    Form form = entryForm("askTime", "text1", p.entry.timeText, 250);
-    form.controls.push_back(label("guia1", "hh mm ss", 16, 14, fieldWidth, 20));
-    const char* kinds[][2] = {{"gt", "gmt = universal time"},  {"ht", "expected time zone"},
-                              {"dt", "daylight time (+1h)"},   {"lt", "local mean time"},
-                              {"tt", "apparent solar time"},   {"rt", "sunrise (enter 6h)"},
-                              {"zt", "sunset (enter 18h)"}};
-    int y = 72;
-    for (const auto& k : kinds) {
-        form.controls.push_back(radioButton(k[0], k[1], std::string(k[0]) == "gt", 16, y, 240, 22));
-        y += 24;
-    }
-    auto accept = [&](Form& f) {
-        const std::string& text = f.control("text1").text;
-        double hours = readHours(text);
-        if (hours < 0 || hours > 36) {
-            showInputError(p);
-            return false;
+    const double dateJD = p.chart.chartJD;
+    bool placeChosen = false;
+    for (;;) {
+        Form form = entryForm("askTime", "text1", p.entry.timeText, 276);
+        form.controls.push_back(label("guia1", "hh mm ss", 16, 14, fieldWidth, 20));
+        const char* kinds[][2] = {{"gt", "gmt = universal time"},  {"ht", "expected time zone"},
+                                  {"dt", "daylight time (+1h)"},   {"lt", "local mean time"},
+                                  {"tt", "apparent solar time"},   {"rt", "sunrise (enter 6h)"},
+                                  {"zt", "sunset (enter 18h)"},    {"ct", civilTimeKindCaption}};
+        int y = 72;
+        for (const auto& k : kinds) {
+            form.controls.push_back(radioButton(k[0], k[1], std::string(k[0]) == "gt", 16, y, 240, 22));
+            y += 24;
         }
-        p.entry.timeText = text;
-        int dayOffset = text == proposal.text ? proposal.dayOffset : 0;
-        p.chart.chartJD += hours / 24.0 + dayOffset;
-        p.chart.timeKind = 1;
-        for (int k = 0; k < 7; ++k)
-            if (f.control(kinds[k][0]).checked) p.chart.timeKind = k + 1;
-        p.chart.utHours = hours;
-        return true;
-    };
-    return runEntryForm(p, form, "text1", accept);
+        auto accept = [&](Form& f) {
+            const std::string& text = f.control("text1").text;
+            double hours = readHours(text);
+            if (hours < 0 || hours > 36) {
+                showInputError(p);
+                return false;
+            }
+            p.entry.timeText = text;
+            int dayOffset = text == proposal.text ? proposal.dayOffset : 0;
+            p.chart.chartJD = dateJD + hours / 24.0 + dayOffset;
+            p.chart.timeKind = 1;
+            for (int k = 0; k < civilTimeKind; ++k)
+                if (f.control(kinds[k][0]).checked) p.chart.timeKind = k + 1;
+            p.chart.utHours = hours;
+            return true;
+        };
+        if (!runEntryForm(p, form, "text1", accept)) return false;
+        if (p.chart.timeKind != civilTimeKind) return true;
+        // The civil time of a place needs the place's zone: the place comes from the atlas, once.
+        if (!placeChosen && !chooseAtlasPlace(p)) return false;
+        placeChosen = true;
+        if (std::optional<double> correction = civilTimeCorrection(p)) {
+            p.entry.civilTimeCorrection = *correction;
+            return true;
+        }
+    }
 }
 
 bool askLongitude(Program& p) {
     if (placeFromDatabase(p)) return true;
-    Form form = entryForm("askLongitude", "Text1", p.entry.longitudeText, 100);
+    Form form = entryForm("askLongitude", "Text1", p.entry.longitudeText, 130);
     form.controls.push_back(label("guia1", "longitude", 16, 14, fieldWidth, 20));
+    form.controls.push_back(button("atlas", "ATLAS", 16, 72, 140, 28));
     auto accept = [&](Form& f) {
         const std::string& text = f.control("Text1").text;
         double value = readLongitude(text);
@@ -238,7 +325,8 @@ bool askLongitude(Program& p) {
             showInputError(p);
             return false;
         }
-        double correction = clockToUniversal(p.chart.timeKind, value);
+        double correction = p.chart.timeKind == civilTimeKind ? p.entry.civilTimeCorrection
+                                                              : clockToUniversal(p.chart.timeKind, value);
         p.chart.utHours += correction;
         p.chart.chartJD += correction / 24.0;
         p.chart.observer.zoneOffset = correction;
@@ -246,7 +334,10 @@ bool askLongitude(Program& p) {
         computeSiderealTime(p.chart, p.chart.chartJD, p.state.radixJD);
         return true;
     };
-    return runEntryForm(p, form, "Text1", accept);
+    auto atlas = [&](Form& f, const std::string& control) {
+        if (control == "atlas" && chooseAtlasPlace(p)) f.control("Text1").text = p.entry.longitudeText;
+    };
+    return runEntryForm(p, form, "Text1", accept, atlas);
 }
 
 bool askLatitude(Program& p) {

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/builtin_tables.h"
@@ -11,6 +12,7 @@
 #include "app/program_state.h"
 #include "astro/ephemeris_tables.h"
 #include "astro/swiss_library.h"
+#include "io/atlas.h"
 #include "astro/chart_record.h"
 #include "app/listing.h"
 #include "app/radix_copy.h"
@@ -38,6 +40,7 @@ struct Program {
     OrbitElements userElements = startUpUserElements();  // the user object (point 97)
     std::vector<int> libraryAsteroids;    // the asteroids the Swiss Ephemeris command scans
     std::unique_ptr<SwissLibrary> swiss;  // loaded when one of its commands first needs it
+    std::optional<Atlas> atlas;           // loaded when the entry first searches it
     // The system clock as local date and time; tests replace it.
     std::function<std::tm()> localTime = systemLocalTime;
 

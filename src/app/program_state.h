@@ -44,6 +44,12 @@ struct EntryState {
     std::string longitudeText;  // "084W0500"
     std::string latitudeText;   // "33S3000"
     bool chartFromDatabase = false;
+    // The place last taken from the atlas: its name and the zone whose civil time the eighth time kind
+    // reads; the query that found it.
+    std::string atlasPlace;
+    std::string atlasZone;
+    std::string atlasQuery;
+    double civilTimeCorrection = 0;  // hours from the civil time of the atlas place to universal time
 };
 
 }  // namespace orvel

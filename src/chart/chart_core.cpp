@@ -88,7 +88,7 @@ void computeSiderealTime(ChartRecord& chart, double dayNumber, double radixJD) {
     storeSiderealTime(chart, siderealTimeAt(day, chart.observer.longitude, chart.nutationLongitude,
                                             chart.frames.meanObliquity));
     // Apparent solar time, sunrise and sunset: the sidereal time moves on by the Sun's motion over ΔT.
-    if (std::abs(chart.timeKind) >= apparentSolarTimeKind)
+    if (const int kind = std::abs(chart.timeKind); kind >= apparentSolarTimeKind && kind <= sunsetKind)
         chart.armc = normalize(chart.armc + chart.deltaT * chart.solarRate);
 }
 
