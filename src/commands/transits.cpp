@@ -13,6 +13,7 @@
 #include "app/guards.h"
 #include "app/minor_body_points.h"
 #include "app/program.h"
+#include "app/report_pages.h"
 #include "app/report_commands.h"
 #include "astro/calendar.h"
 #include "astro/engine.h"
@@ -31,9 +32,6 @@ constexpr int cancelKindButton = transitKindCount + 1;
 constexpr int firstRadixOnlyPoint = 97, lastChartPoint = 102;
 constexpr double secondsPerDay = 86400;
 constexpr int progressSteps = 1000;
-
-// Lines on a screen before the listing waits: 27 in the taller window, 25 in the normal one.
-int pageLines(const Program& p) { return p.state.tallWindow ? 27 : 25; }
 
 std::string pointName(const Program& p, int point) {
     return trimmed(p.tables.points[static_cast<std::size_t>(point)].name, " \t");
@@ -169,12 +167,12 @@ public:
         endLine();
     }
 
+    // Ends the line; at a full page the listing waits, and the space bar or Escape ends the search.
     void endLine() {
         newLines(p_.report, 1);
-        if (++lines_ < pageLines(p_)) return;
+        if (++lines_ < pageLength(p_)) return;
         lines_ = 0;
-        endOfScreen(p_.report);
-        if (p_.report.keyPressed == ' ' || p_.report.cancelled) stopped = true;
+        if (!pageBreak(p_) || p_.report.keyPressed == ' ') stopped = true;
     }
 
     bool stopped = false;  // the user ended the search at a page
@@ -205,7 +203,7 @@ private:
 
     Program& p_;
     EventSearch& search_;
-    int lines_ = 3;  // the heading and the reading
+    int lines_ = 1;  // the reading below the heading
 };
 
 void showWritingLine(Program& p) {
