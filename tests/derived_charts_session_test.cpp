@@ -139,7 +139,7 @@ TEST(DerivedChartsSession, HarmonicPromptRepeatsUntilAValueBelow1000) {
     auto s = runSession(apolloEntry + "menu Harmonics\nanswer 1000\nanswer -3\nanswer 2.5\n", dir);
     EXPECT_EQ(count(s->traceText(), "text \"Harmonic 1-999 ==> ('0'=exit) \""), 3u);
     EXPECT_NE(s->output().find("Lon 95w05  RADIX2.5\n"), std::string::npos);
-    for (const std::string& end : {"answer 0\n", "answer none\n", ""}) {
+    for (const std::string end : {"answer 0\n", "answer none\n", ""}) {
         auto ended = runSession(apolloEntry + "menu Harmonics\n" + end, dir);
         EXPECT_EQ(count(ended->traceText(), "text \"Harmonic"), 1u) << end;
         EXPECT_EQ(ended->output().find("  RADIX0"), std::string::npos) << end;

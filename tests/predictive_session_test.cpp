@@ -165,13 +165,28 @@ TEST(SolarReturnSession, ReturnsOfTheBirthYearOtherYearsAndIngresses) {
     }
 }
 
+TEST(SolarReturnSession, ProgressedSolarReturnAndQuotidianFollowTheReturn) {
+    for (const char* table : {"1", "2"}) {
+        TempDataDir dir;
+        auto s = runSession(apollo + "menu Solar Return\nanswer 1970\n" + houston + "answer " + table + "\n", dir);
+        const std::string out = s->output();
+        EXPECT_TRUE(s->traced("message \"|PROGRESSED SOLAR RETURN|or SOLAR QUOTIDIAN?\" buttons "
+                              "\"PSSR|SOLAR QUOTIDIAN|CANCEL\" default 3"));
+        EXPECT_TRUE(contains(out, "Progr. date   Moon    M.C.   Asc     GMT    hits: a=Asc, d=desc, i=IC, m=MC")) << out;
+        EXPECT_TRUE(contains(out, "21 Jul 1970")) << out;  // the first row: the return day
+        // The return chart is in the working chart again.
+        EXPECT_NEAR(s->program->chart.positions[body::sun][col::longitude],
+                    s->program->radix.chart.positions[body::sun][col::longitude], 1e-6);
+    }
+}
+
 TEST(SolarReturnSession, WithoutARadixTheIngressBecomesTheRadixAndUnlocksTheMenus) {
     TempDataDir dir;
     auto s = runSession("menu Solar Return\nanswer 2000\n" + houston, dir);
     EXPECT_TRUE(contains(s->output(), "March 20 2000  UT 7h35m")) << s->output();
     EXPECT_NE(s->program->state.radixJD, 0.0);
     EXPECT_EQ(s->ui->itemState(s->program->state.menuItemNumber[17]), MenuItemState::Normal);
-    EXPECT_FALSE(s->traced("message \"PSSR|SOLAR QUOTIDIAN|CANCEL\" buttons \"PSSR|SOLAR QUOTIDIAN|CANCEL\" default 3"));
+    EXPECT_FALSE(contains(s->traceText(), "buttons \"PSSR|SOLAR QUOTIDIAN|CANCEL\""));
 }
 
 TEST(SolarReturnSession, WrongYearAsksAgainAndCancelLeavesTheRadix) {

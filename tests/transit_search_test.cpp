@@ -1,5 +1,5 @@
 // The pure rules of the transit search and of the returns: kinds, steps, passes, coverage, values,
-// the return corrections, the lunar iteration's limit and the hits of the progressed tables.
+// the return corrections and the lunar iteration's limit.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -160,20 +160,6 @@ TEST(Returns, LunarIterationStopsWithoutConvergence) {
     const double longitude = lunarSeries(*found, 1, moon)[lunarCoordinate::longitude] + 0.004;
     EXPECT_LT(std::fabs(std::remainder(longitude - 123.0, 360.0)), 1.0 / 3600);
     EXPECT_FALSE(lunarReturnTime(moon, std::numeric_limits<double>::quiet_NaN(), T, 0));
-}
-
-TEST(Returns, HitsWhereTheProgressedSiderealTimePassesAnAngle) {
-    const auto targets = angleTargets(350, 100);
-    EXPECT_EQ(targets[0].label, 'm');
-    EXPECT_DOUBLE_EQ(targets[0].siderealTime, 350);
-    EXPECT_DOUBLE_EQ(targets[1].siderealTime, 170);
-    EXPECT_DOUBLE_EQ(targets[2].siderealTime, 250);
-    EXPECT_DOUBLE_EQ(targets[3].siderealTime, 90);
-    EXPECT_TRUE(angleHit(0.5, 359.7, 1, 1));   // across 360
-    EXPECT_FALSE(angleHit(359.5, 359.7, 1, 1));
-    EXPECT_TRUE(angleHit(359.5, 0.2, 1, -1));  // converse, backward across 0
-    EXPECT_FALSE(angleHit(0.5, 0.2, 1, -1));
-    EXPECT_FALSE(angleHit(10, 10, 1, 1));
 }
 
 }  // namespace

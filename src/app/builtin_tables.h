@@ -8,6 +8,7 @@
 #include "astro/point_table.h"
 #include "chart/analysis_tables.h"
 #include "chart/aspect_table.h"
+#include "chart/degree_symbols.h"
 #include "chart/ayanamsa_table.h"
 #include "chart/sign_table.h"
 
@@ -24,6 +25,7 @@ struct BuiltinTables {
     SignClassTable signClasses;
     HouseLabels houseLabels;
     std::vector<ConstellationBoundary> constellations;  // B1875.0, in the published order
+    SymbolTable symbols;  // the degree symbols, read by the start-up from the user's or the installed file
 };
 
 // Reads signs.txt, weekdays.txt, points.csv, ayanamsas.txt, aspects.txt, dignities.txt, labels.txt,

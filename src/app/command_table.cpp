@@ -9,12 +9,15 @@
 #include "app/report_commands.h"
 #include "app/shell.h"
 #include "commands/aspectarian.h"
+#include "commands/chart_analysis.h"
 #include "commands/combined_charts.h"
 #include "commands/comparison.h"
+#include "commands/full_display.h"
 #include "commands/harmonics.h"
 #include "commands/house_cusps.h"
 #include "commands/midpoints.h"
 #include "commands/minor_bodies.h"
+#include "commands/progressions.h"
 #include "commands/radix.h"
 #include "commands/returns.h"
 #include "commands/swiss_ephemeris.h"
@@ -38,8 +41,8 @@ const CommandDescriptor rows[] = {
     {menu::radix, radixCommand, Working, false, false, MenuUnlock::Always},
     {menu::aspectarian, aspectarianCommand, AskWhich},
     {menu::houseCusps, houseCuspsCommand, AskWhich},
-    {menu::progressed, nullptr, Radix},
-    {menu::solarArcs, nullptr, AskWhich},
+    {menu::progressed, progressionsCommand, Radix},
+    {menu::solarArcs, solarArcsCommand, AskWhich},
     {menu::quotidian, nullptr, Working},
     {menu::comparison, comparisonCommand, Radix},
     {menu::relationship, davisonCommand, Radix},
@@ -57,12 +60,12 @@ const CommandDescriptor rows[] = {
     {menu::microscope, microscopeCommand, AskWhich},
     {menu::composite, compositeCommand, AskWhich},
     {menu::planetocentric, planetocentricCommand, AskWhich},
-    {menu::degreeSymbols, nullptr, AskWhich},
-    {menu::sabianOracle, nullptr, AskWhich},
-    {menu::astronomicalData, nullptr, AskWhich},
-    {menu::planetaryWeighting, nullptr, AskWhich},
-    {menu::elementsAndQualities, nullptr, AskWhich, graphic},
-    {menu::fullDisplay, nullptr, AskWhich},
+    {menu::degreeSymbols, degreeSymbolsCommand, AskWhich},
+    {menu::sabianOracle, degreeSymbolsCommand, AskWhich},
+    {menu::astronomicalData, astronomicalDataCommand, AskWhich},
+    {menu::planetaryWeighting, weightingCommand, AskWhich},
+    {menu::elementsAndQualities, elementsQualitiesCommand, AskWhich, graphic},
+    {menu::fullDisplay, fullDisplayCommand, AskWhich},
     {menu::fixedStars, nullptr, AskWhich},
     {menu::paranatellontas, nullptr, AskWhich},
     {menu::speculum, nullptr, AskWhich},

@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include <chrono>
+
 namespace orvel {
 
 std::tm Program::systemLocalTime() {
@@ -7,6 +9,10 @@ std::tm Program::systemLocalTime() {
     std::tm local{};
     localtime_r(&now, &local);
     return local;
+}
+
+std::mt19937::result_type Program::clockSeed() {
+    return static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 }  // namespace orvel

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <vector>
 
 #include "app/builtin_tables.h"
@@ -43,8 +44,11 @@ struct Program {
     std::optional<Atlas> atlas;           // loaded when the entry first searches it
     // The system clock as local date and time; tests replace it.
     std::function<std::tm()> localTime = systemLocalTime;
+    // The random source of the Sabian Oracle, seeded from the clock; tests seed it.
+    std::mt19937 random{clockSeed()};
 
     static std::tm systemLocalTime();
+    static std::mt19937::result_type clockSeed();
 };
 
 }  // namespace orvel

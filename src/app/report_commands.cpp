@@ -23,6 +23,16 @@ Notation notationOf(Program& p) {
     return nt;
 }
 
+namespace {
+constexpr int normalWindow = 600, smallScreenWindow = 576, tallWindowMargin = 50;
+}  // namespace
+
+int reportWindowHeight(const Program& p) {
+    const int screen = p.ui.screenHeight();
+    if (screen <= normalWindow) return smallScreenWindow;
+    return p.state.tallWindow ? screen - tallWindowMargin : normalWindow;
+}
+
 void chooseOutputFile(Program& p) {
     ReportChannel& r = p.report;
     if (!r.outputRedirected) {
@@ -66,14 +76,8 @@ void togglePrinter(Program& p) {
 }
 
 void layOutWindow(Program& p, bool tall) {
-    int screen = p.ui.screenHeight();
-    if (screen <= 600) {
-        p.state.tallWindow = false;
-        p.ui.setWindowHeight(576);
-        return;
-    }
-    p.state.tallWindow = tall;
-    p.ui.setWindowHeight(tall ? screen - 50 : 600);
+    p.state.tallWindow = tall && p.ui.screenHeight() > normalWindow;
+    p.ui.setWindowHeight(reportWindowHeight(p));
 }
 
 void extendScreen(Program& p) { layOutWindow(p, !p.state.tallWindow); }

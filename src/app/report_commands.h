@@ -15,6 +15,9 @@ void reportHeading(Program& p, const std::string& title);
 // The notations of the working chart, printing through the report channel at a column.
 Notation notationOf(Program& p);
 
+// The height of the main window in pixels: 600, or the taller form's.
+int reportWindowHeight(const Program& p);
+
 void chooseOutputFile(Program& p);  // "file output"
 void togglePrinter(Program& p);     // "printer output"
 void extendScreen(Program& p);      // "extend screen"

@@ -182,6 +182,7 @@ void startUp(Program& p) {
     p.state.freshRadix = true;
     p.ephemeris = loadEphemerisTables(p.state.installDir);
     p.tables = loadBuiltinTables(p.state.installDir);
+    p.tables.symbols = loadSymbolTable(symbolFilePath(p.state.dataDir, p.state.installDir));
     p.libraryAsteroids = libraryAsteroidList(p.state.installDir);
     loadMenu(p.state.installDir + "menu.txt", p.state);
     chooseConfiguredHouseSystem(p);

@@ -31,6 +31,11 @@ namespace helioCol {
 inline constexpr int longitude = 1, latitude = 2, distance = 3, lonSpeed = 4, latSpeed = 5, distSpeed = 6;
 }
 
+// Column numbers of the phase table `phaseData`.
+namespace phaseCol {
+inline constexpr int illuminated = 1, phaseAngle = 2, brightness = 3, magnitude = 4, elongation = 5;
+}
+
 struct Observer {
     double longitude = 0;   // geographic longitude, degrees, west positive
     double latitude = 0;    // geographic latitude, degrees, north positive
@@ -105,6 +110,9 @@ struct ChartRecord {
     std::array<std::array<double, 7>, chartPointCount + 1> helioPositions{};
     // Osculating elements of date (a, L, e, longitude of perihelion, i, node); a = 0: none.
     std::array<ElementRecord, chartPointCount + 1> elementRecords{};
+    // Illuminated fraction, phase angle (degrees), brightness term, visual magnitude and elongation
+    // (degrees) in columns 1..5, for the bodies below 97 but the Sun (chart/phase.h).
+    std::array<std::array<double, 6>, chartPointCount + 1> phaseData{};
     StateVector sunEquatorial;          // the geocentric Sun, mean equator and equinox of date
     int skippedBodies = 0;              // bodies without a route, counted by the dispatcher
     ElementRecord earthMeanElements;    // of the time set-up, mean ecliptic and equinox J2000.0

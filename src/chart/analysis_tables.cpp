@@ -1,5 +1,6 @@
 #include "chart/analysis_tables.h"
 
+#include "astro/frames.h"
 #include "io/numbered_table.h"
 #include "io/table_file.h"
 
@@ -17,6 +18,11 @@ int integerIn(const std::string& path, const std::string& field, int low, int hi
 }
 
 }  // namespace
+
+int zodiacSignOf(double longitude, double zodiacOffset) {
+    const double lambda = normalize(longitude + zodiacOffset);
+    return lambda >= 360 ? 1 : static_cast<int>(lambda / 30) + 1;
+}
 
 DignityTable loadDignityTable(const std::string& path) {
     DignityTable table{};

@@ -26,6 +26,9 @@ using SignClassTable = std::array<SignClass, 13>;  // signs 1..12
 inline constexpr int houseCuspCount = 28;
 using HouseLabels = std::array<std::string, houseCuspCount + 1>;  // 1..28, printed as stored
 
+// The sign 1..12 of a longitude in the chart's zodiac: INT(normalize(longitude + zodiacOffset) / 30) + 1.
+int zodiacSignOf(double longitude, double zodiacOffset);
+
 // The readers throw InstallationError on a missing, short or malformed file.
 DignityTable loadDignityTable(const std::string& path);
 LabelTable loadLabelTable(const std::string& path);

@@ -8,6 +8,7 @@
 #include "astro/moon.h"
 #include "astro/observer.h"
 #include "astro/time_scales.h"
+#include "chart/phase.h"
 
 namespace orvel {
 
@@ -62,6 +63,7 @@ void clearBodyTables(ChartRecord& c) {
     c.elementRecords = {};
     c.helioVectors = {};
     c.helioPositions = {};
+    c.phaseData = {};
     c.motionCode = {};
     c.skippedBodies = 0;
 }
@@ -74,6 +76,14 @@ bool computeBody(const EngineContext& engine, ChartRecord& c, int point) {
 }
 
 bool isLunarPoint(int point) { return point == body::moon || (point >= nodePoint && point <= 102); }
+
+constexpr int lastPhasedBody = 96;
+
+// The phase and magnitude of every body computed, the Sun excepted.
+void computePhases(const EngineContext& engine, ChartRecord& c, const ComputedPoints& computed) {
+    for (int point = body::moon; point <= lastPhasedBody; ++point)
+        if (point != body::sun && computed.test(static_cast<std::size_t>(point))) computePhase(c, engine.points, point);
+}
 
 }  // namespace
 
@@ -137,6 +147,7 @@ ChartOutcome computeChart(const ChartContext& context, ChartRecord& c, const Cha
     }
     for (int point = request.first; point <= outcome.last; ++point)
         if (point != body::sun && computeBody(engine, c, point)) outcome.computed.set(static_cast<std::size_t>(point));
+    computePhases(engine, c, outcome.computed);
     bool wholeRange = request.first <= outcome.last && outcome.last == outcome.range.count;
     if (request.withHouses && wholeRange)
         computeChartHouses(context, c);

@@ -57,7 +57,7 @@ bool setUpChartInstant(const ChartContext& context, ChartRecord& chart);
 // The angles and the cusps of the context's house system.
 void computeChartHouses(const ChartContext& context, ChartRecord& chart);
 
-// The whole computation.
+// The whole computation; every body computed but the Sun gets its phase and magnitude (chart/phase.h).
 ChartOutcome computeChart(const ChartContext& context, ChartRecord& chart, const ChartRequest& request);
 
 // The single-body entry of reports, searches and tables, after the time set-up: the Sun (unless the

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "astro/frames.h"
 #include "io/csv.h"
 #include "io/table_file.h"
 #include "io/text.h"
@@ -72,21 +73,15 @@ std::string symbolFilePath(const std::string& userDir, const std::string& instal
     return installDir + symbolFileName;
 }
 
+int symbolDegree(double longitude, double zodiacOffset) {
+    const double lambda = normalize(longitude + zodiacOffset);
+    return lambda >= 360 ? 1 : static_cast<int>(lambda) + 1;
+}
+
 std::vector<SymbolLine> symbolLines(std::string_view text) {
-    std::u32string rest = decodeUtf8(text);
     std::vector<SymbolLine> lines;
-    int column = 0;
-    std::size_t width = symbolFirstLineWidth;
-    while (rest.size() > width) {
-        std::size_t cut = width;
-        while (cut > 0 && rest[cut] != U' ') --cut;  // rest[cut] is the first character of the rest
-        if (cut == 0) cut = width;
-        lines.push_back({column, encodeUtf8(rest.substr(0, cut))});
-        rest.erase(0, cut);
-        column = symbolContinuationColumn;
-        width = symbolContinuationWidth;
-    }
-    lines.push_back({column, encodeUtf8(rest)});
+    for (std::string& line : wrapAtBlanks(text, symbolFirstLineWidth, symbolContinuationWidth))
+        lines.push_back({lines.empty() ? 0 : symbolContinuationColumn, std::move(line)});
     return lines;
 }
 

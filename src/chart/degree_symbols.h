@@ -35,6 +35,10 @@ SymbolTable loadSymbolTable(const std::string& path);
 // otherwise the installed one in `installDir` (both directories end in "/").
 std::string symbolFilePath(const std::string& userDir, const std::string& installDir);
 
+// The degree 1..360 of a longitude in the chart's zodiac: INT(normalize(longitude + zodiacOffset)) + 1,
+// so that 0 deg 30' Aries is degree 1 and 29 deg 59' Pisces degree 360.
+int symbolDegree(double longitude, double zodiacOffset);
+
 // One line of a symbol text as printed: its text column and its characters.
 struct SymbolLine {
     int column = 0;

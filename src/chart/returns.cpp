@@ -42,16 +42,4 @@ std::optional<double> lunarReturnTime(const LunarTables& tables, double target, 
     return std::nullopt;
 }
 
-std::array<AngleTarget, 4> angleTargets(double rightAscension, double semiArc) {
-    return {{{'m', normalize(rightAscension)},
-             {'i', normalize(rightAscension + 180)},
-             {'a', normalize(rightAscension - semiArc)},
-             {'d', normalize(rightAscension + semiArc)}}};
-}
-
-bool angleHit(double target, double theta, double k, int direction) {
-    const double passed = direction > 0 ? normalize(target - theta) : normalize(theta - target);
-    return passed > 0 && passed < k;
-}
-
 }  // namespace orvel

@@ -2,7 +2,6 @@
 // The rules of the solar and lunar returns that need no program: the correction toward the target,
 // the sidereal targets, the instant a solar return search starts from and where a demi-return is
 // placed, and the lunar return's iteration on the lunar series. Day numbers are universal time.
-#include <array>
 #include <optional>
 
 #include "astro/lunar_tables.h"
@@ -39,21 +38,5 @@ double placedDemiReturn(double t, double t0, int direction, double siderealYear)
 // with the nutation in longitude added brought to `target` to an arc second; nothing when the
 // iteration does not meet that within maximumReturnSteps steps.
 std::optional<double> lunarReturnTime(const LunarTables& tables, double target, double T, double nutationLongitude);
-
-// ---- Hits of the progressed return tables ----------------------------------------------------------
-
-// The four sidereal times at which a body of right ascension alpha and diurnal semi-arc S is on an
-// angle: 'm' culminating (alpha), 'i' at the lower meridian (alpha + 180), 'a' rising (alpha - S), 'd'
-// setting (alpha + S); 0..360.
-struct AngleTarget {
-    char label = 'm';
-    double siderealTime = 0;
-};
-std::array<AngleTarget, 4> angleTargets(double rightAscension, double semiArc);
-
-// Whether the progressed sidereal time moving from theta by k degrees, forward for a direct table
-// (direction +1) and backward for a converse one (-1), passes the target: theta < target < theta + k,
-// or theta - k < target < theta, across 360 as well.
-bool angleHit(double target, double theta, double k, int direction);
 
 }  // namespace orvel

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/display_order.h"
 #include "app/program.h"
 #include "app/report_commands.h"
 #include "astro/frames.h"
@@ -16,20 +17,6 @@
 namespace orvel {
 
 namespace {
-
-// The chart's points in display order: the selected bodies that were computed, the node and the
-// apogee when their options are on, then Ascendant, Vertex and Midheaven.
-std::vector<int> displayOrder(const Program& p) {
-    std::vector<int> points;
-    for (int n = 1; n <= p.state.bodyCount; ++n) {
-        bool computed = p.chart.positions[static_cast<std::size_t>(n)][col::distance] != 0;
-        if (pointSelected(p, n) && computed) points.push_back(n);
-    }
-    if (p.options.nodeMode > 0) points.push_back(98);
-    if (p.options.apogeeMode > 0) points.push_back(99);
-    for (int n : {100, 101, 102}) points.push_back(n);
-    return points;
-}
 
 double semiMajorAxis(const Program& p, int point) {
     return point < 97 ? p.chart.elementRecords[static_cast<std::size_t>(point)].a : 0.0;
@@ -50,7 +37,7 @@ void aspectarianCommand(Program& p) {
 
     ListView view = tabularView(1);
     const auto& pos = p.chart.positions;
-    std::vector<int> points = displayOrder(p);
+    std::vector<int> points = displayOrder(p, p.chart);
     bool right = false;
     for (std::size_t i = 0; i < points.size() && !p.report.cancelled; ++i) {
         for (std::size_t j = i + 1; j < points.size(); ++j) {

@@ -9,6 +9,7 @@
 #include "app/guards.h"
 #include "app/lunar_return_table.h"
 #include "app/program.h"
+#include "app/quotidian.h"
 #include "app/radix.h"
 #include "app/report_commands.h"
 #include "app/return_steps.h"
@@ -161,6 +162,14 @@ void solarReturnCommand(Program& p) {
     }
     listReturnChart(p, *instant, solarReturnKind, "  SolRETURN", "SR " + std::to_string(request->year));
     if (p.state.radixJD == 0.0) storeRadix(p);
+    if (p.state.freshRadix) return;
+    const int table = p.ui.messageBox("|PROGRESSED SOLAR RETURN|or SOLAR QUOTIDIAN?", "PSSR|SOLAR QUOTIDIAN|CANCEL", 3);
+    if (table != 1 && table != 2) return;
+    const ChartRecord returnChart = p.chart;
+    const bool directOrIngress = request->direction > 0 || request->ingress != 0;
+    quotidianTable(p, table == 1 ? QuotidianKind::ProgressedReturn : QuotidianKind::SolarQuotidian,
+                   directOrIngress ? 1 : -1);
+    p.chart = returnChart;
 }
 
 void lunarReturnCommand(Program& p) {

@@ -130,4 +130,20 @@ std::vector<std::string> splitAt(std::string_view text, char separator) {
     return parts;
 }
 
+std::vector<std::string> wrapAtBlanks(std::string_view text, std::size_t firstWidth, std::size_t restWidth) {
+    std::u32string rest = decodeUtf8(text);
+    std::vector<std::string> lines;
+    std::size_t width = firstWidth;
+    while (rest.size() > width) {
+        std::size_t cut = width;
+        while (cut > 0 && rest[cut] != U' ') --cut;  // rest[cut] is the first character of the next line
+        if (cut == 0) cut = width;
+        lines.push_back(encodeUtf8(rest.substr(0, cut)));
+        rest.erase(0, cut);
+        width = restWidth;
+    }
+    lines.push_back(encodeUtf8(rest));
+    return lines;
+}
+
 }  // namespace orvel

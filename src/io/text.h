@@ -32,6 +32,11 @@ std::string rightTrimmed(std::u32string_view line);
 std::string upperCased(std::string text);
 std::string lowerCased(std::string text);
 
+// A text cut into lines of at most `firstWidth` characters for the first line and `restWidth` for
+// the others: each cut falls before the last blank that the line can hold (the blank begins the next
+// line), or at the width when the line holds no blank. Nothing is dropped; widths count characters.
+std::vector<std::string> wrapAtBlanks(std::string_view text, std::size_t firstWidth, std::size_t restWidth);
+
 // The parts of a text between the separators ("a|b" gives "a" and "b"; an empty text one empty part).
 std::vector<std::string> splitAt(std::string_view text, char separator);
 

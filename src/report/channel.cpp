@@ -107,6 +107,8 @@ std::string fileCopy(const std::string& text) {
 
 void setTextColour(ReportChannel& r, Rgb colour) { r.textColour = colour; }
 
+void setTextBackground(ReportChannel& r, std::optional<Rgb> colour) { r.textBackground = colour; }
+
 void setScreenFont(ReportChannel& r, int size) {
     r.lineHeight = size >= 14 ? 18 : 12;
     r.charWidth = size >= 14 ? 10 : 8;
@@ -121,7 +123,7 @@ void printAt(ReportChannel& r, int column, const std::string& text) {
             r.ui.printText(0, file, "fixedsys", 9, false);
             r.ui.printNewLine();
         }
-        if (!r.screenSuppressed) r.ui.drawText(0, r.screenY, text, r.textColour, std::nullopt);
+        if (!r.screenSuppressed) r.ui.drawText(0, r.screenY, text, r.textColour, r.textBackground);
         r.reportText += file;
         return;
     }
@@ -129,7 +131,7 @@ void printAt(ReportChannel& r, int column, const std::string& text) {
     int position = column == r.centreColumn ? (r.lineWidth - static_cast<int>(wide.size())) / 2 : column + 1;
     position = std::max(position, 0);
     if (printing(r)) r.ui.printText(position, file, "fixedsys", 9, false);
-    if (!r.screenSuppressed) r.ui.drawText(position * r.charWidth, r.screenY, text, r.textColour, std::nullopt);
+    if (!r.screenSuppressed) r.ui.drawText(position * r.charWidth, r.screenY, text, r.textColour, r.textBackground);
     overwrite(r.lineBuffer, static_cast<std::size_t>(std::max(position - 1, 0)), wide);
 }
 
@@ -152,13 +154,7 @@ void reportHeading(ReportChannel& r, const std::string& title, const std::string
         writeFileLine(r, std::string(static_cast<std::size_t>(indent), ' ') + name);
     }
     r.reportTitle = title;
-    const ChartHeader& h = r.header;
-    std::string date = " " + h.weekday.substr(0, 3) + " " + h.monthName + " " + h.day + " " + h.year;
-    date += (universalTime ? "  UT " : "  ET ") + h.timeText;
-    date += "  Lat" + h.latitudeText + "  Lon" + h.longitudeText;
-    std::string line = "ORVEL " + date + title;
-    int pad = std::max(0, (80 - static_cast<int>(textLength(line))) / 2);
-    line = std::string(static_cast<std::size_t>(pad), ' ') + line;
+    std::string line = reportHeadingLine(r, title, universalTime);
     clearReportScreen(r);
     if (!r.screenSuppressed) {
         std::u32string wide = decodeUtf8(line);
@@ -170,7 +166,18 @@ void reportHeading(ReportChannel& r, const std::string& title, const std::string
     printAt(r, -1, line);
     r.screenSuppressed = suppressed;
     r.textColour = screenText;
+    r.textBackground.reset();
     newLines(r, 2);
+}
+
+std::string reportHeadingLine(const ReportChannel& r, const std::string& title, bool universalTime) {
+    const ChartHeader& h = r.header;
+    std::string date = " " + h.weekday.substr(0, 3) + " " + h.monthName + " " + h.day + " " + h.year;
+    date += (universalTime ? "  UT " : "  ET ") + h.timeText;
+    date += "  Lat" + h.latitudeText + "  Lon" + h.longitudeText;
+    std::string line = "ORVEL " + date + title;
+    int pad = std::max(0, (80 - static_cast<int>(textLength(line))) / 2);
+    return std::string(static_cast<std::size_t>(pad), ' ') + line;
 }
 
 void redirectionBanner(ReportChannel& r) {
@@ -218,6 +225,7 @@ void finishReport(ReportChannel& r) {
         clearReportScreen(r);
     }
     r.textColour = screenText;
+    r.textBackground.reset();
     r.ui.hideTextBox();
     r.scrolling = false;
     r.textBoxText.clear();

@@ -3,6 +3,7 @@
 // finished line is drawn on the screen, kept in the report text (for the clipboard) and, when output
 // is redirected, written to the report file or the printer.
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "ui/interaction.h"
@@ -46,6 +47,7 @@ struct ReportChannel {
     char keyPressed = 0;
     std::string degreeSign = "\u00B0";
     Rgb textColour = screenText;
+    std::optional<Rgb> textBackground;  // none: the screen's own
     bool cancelled = false;   // the user cancelled the running report
     bool finished = true;
     bool stopRequested = false;  // the stop button of a running listing was pressed
@@ -62,12 +64,16 @@ void printAt(ReportChannel& r, int column, const std::string& text);
 // Ends the current line n times.
 void newLines(ReportChannel& r, int n);
 void setTextColour(ReportChannel& r, Rgb colour);
+// The background of the fragments printed next; none: the screen's.
+void setTextBackground(ReportChannel& r, std::optional<Rgb> colour);
 // The report screen's font: size 14 gives text lines of 18 pixels and cells 10 pixels wide, size 9
 // lines of 12 and cells of 8.
 void setScreenFont(ReportChannel& r, int size);
 // The heading line of a report: the working chart's date, time and place, and the title; the file
 // copy starts with the chart's name.
 void reportHeading(ReportChannel& r, const std::string& title, const std::string& chartName, bool universalTime);
+// The heading line itself, centred in the line width.
+std::string reportHeadingLine(const ReportChannel& r, const std::string& title, bool universalTime);
 void redirectionBanner(ReportChannel& r);
 void endOfScreen(ReportChannel& r);
 void finishReport(ReportChannel& r);
