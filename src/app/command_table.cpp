@@ -10,6 +10,7 @@
 #include "app/shell.h"
 #include "commands/aspectarian.h"
 #include "commands/chart_analysis.h"
+#include "commands/chart_wheel.h"
 #include "commands/combined_charts.h"
 #include "commands/comparison.h"
 #include "commands/full_display.h"
@@ -17,6 +18,7 @@
 #include "commands/house_cusps.h"
 #include "commands/midpoints.h"
 #include "commands/minor_bodies.h"
+#include "commands/octoscope.h"
 #include "commands/progressions.h"
 #include "commands/radix.h"
 #include "commands/returns.h"
@@ -74,13 +76,13 @@ const CommandDescriptor rows[] = {
     {menu::deepSpace, nullptr, AskWhich},
     {menu::swissEphemeris, libraryPositionsCommand, AskWhich},
     {menu::positionAccuracy, libraryAccuracyCommand, Working},
-    {menu::natalChart, nullptr, Working, graphic},
-    {menu::octoscope, nullptr, Working, graphic},
-    {menu::heliocentric, nullptr, Working, graphic},
+    {menu::natalChart, natalChartCommand, Working, graphic},
+    {menu::octoscope, octoscopeCommand, Working, graphic},
+    {menu::heliocentric, heliocentricCommand, Working, graphic},
     {menu::constellations, nullptr, Working, graphic},
     {menu::horizon, nullptr, Working, graphic},
     {menu::sphere, nullptr, Working, graphic},
-    {menu::compass, nullptr, Working, graphic},
+    {menu::compass, compassCommand, Working, graphic},
     {menu::cartography, nullptr, Working, graphic},
     {menu::graphicTransits, nullptr, Working, graphic},
     {menu::calendar, showCalendar, Skipped},

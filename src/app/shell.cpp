@@ -13,6 +13,7 @@
 #include "app/program.h"
 #include "app/radix.h"
 #include "app/report_commands.h"
+#include "app/wheel_window.h"
 #include "io/table_file.h"
 #include "io/text.h"
 
@@ -259,8 +260,13 @@ void handleKey(Program& p, int scanCode) {
         case scan::esc:
             p.state.menuIndex = menu::exit;
             return;
+        case scan::f5:
+        case scan::f6:
+        case scan::f7:
+        case scan::f8:
+            functionKeyWheel(p, scanCode == scan::f6 || scanCode == scan::f8, scanCode == scan::f7 || scanCode == scan::f8);
+            return;
         default:
-            // F5 to F8 draw the chart wheel, which joins with the graphics.
             return;
     }
 }

@@ -8,8 +8,8 @@ namespace orvel {
 
 ScriptedInteraction::ScriptedInteraction(Script script, std::ostream& out, bool traceToOut,
                                          ScriptDriver::DrawingRenderer renderer)
-    : driver_(std::move(script)), out_(out) {
-    driver_.setRenderer(std::move(renderer));
+    : driver_(std::move(script)), renderer_(std::move(renderer)), out_(out) {
+    driver_.setRenderer(renderer_);
     driver_.setTraceSink([this, traceToOut](const std::string& line) {
         flushScreen();
         if (traceToOut) out_ << "? " << line << '\n';
@@ -102,6 +102,11 @@ void ScriptedInteraction::showTextBox(const std::string& text) {
     if (!line.empty()) out_ << rightTrimmed(decodeUtf8(line)) << '\n';
 }
 
+void ScriptedInteraction::showReportButton(ReportButton button, bool shown) {
+    // The glyph legend's button is offered with some drawings only: the trace shows when.
+    if (button == ReportButton::Legend && shown) driver_.record("legend button");
+}
+
 bool ScriptedInteraction::stopRequested() { return driver_.stopRequested(); }
 
 ReportInput ScriptedInteraction::waitReportInput(const std::string&) { return driver_.reportInput(); }
@@ -114,6 +119,22 @@ DrawingInput ScriptedInteraction::showDrawing(const Drawing& drawing) {
     flushScreen();
     drawings_.push_back(drawing);
     return driver_.drawingInput(drawing);
+}
+
+int ScriptedInteraction::popupMenu(const std::string& entries) {
+    driver_.record("popup \"" + entries + "\"");
+    return 0;
+}
+
+bool ScriptedInteraction::saveDrawing(const Drawing& drawing, const std::string& fileName) {
+    driver_.record("save drawing \"" + fileName + "\"");
+    return renderer_ && !renderer_(drawing, fileName);
+}
+
+bool ScriptedInteraction::printDrawing(const Drawing& drawing) {
+    if (printFile_.empty()) return false;
+    driver_.record("print drawing");
+    return renderer_ && !renderer_(drawing, printFile_);
 }
 
 bool ScriptedInteraction::setClipboardText(const std::string& text) {

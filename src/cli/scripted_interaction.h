@@ -15,7 +15,8 @@ class ScriptedInteraction : public Interaction {
 public:
     // Report lines go to `out`; with `traceToOut`, every prompt is written there too, on a line of its
     // own starting with "? ". Drawings are written to picture files by `renderer` (none: a `save` line
-    // is a script error).
+    // is a script error, and a drawing saved or printed by a command is only recorded). Drawings are
+    // made for an area of 800 × 600 pixels.
     ScriptedInteraction(Script script, std::ostream& out, bool traceToOut,
                         ScriptDriver::DrawingRenderer renderer = {});
 
@@ -45,13 +46,17 @@ public:
     void drawText(int x, int y, const std::string& text, Rgb colour, std::optional<Rgb> background) override;
     void showTextBox(const std::string& text) override;
     void hideTextBox() override {}
-    void showReportButton(ReportButton, bool) override {}
+    void showReportButton(ReportButton button, bool shown) override;
     void setProgress(int, int, int) override {}
     void hideProgress() override {}
     bool stopRequested() override;
     ReportInput waitReportInput(const std::string& popupEntries) override;
     std::optional<std::string> askReportText(const std::string& prompt) override;
     DrawingInput showDrawing(const Drawing& drawing) override;
+    DrawingSize drawingSize() const override { return {}; }
+    int popupMenu(const std::string& entries) override;
+    bool saveDrawing(const Drawing& drawing, const std::string& fileName) override;
+    bool printDrawing(const Drawing& drawing) override;
     int screenHeight() const override { return 768; }
     void setWindowHeight(int) override {}
     bool setClipboardText(const std::string& text) override;
@@ -66,6 +71,7 @@ public:
 
 private:
     ScriptDriver driver_;
+    ScriptDriver::DrawingRenderer renderer_;
     std::ostream& out_;
     std::vector<std::string> menuText_;
     std::map<int, MenuItemState> itemStates_;

@@ -73,13 +73,14 @@ void ScreenWidget::paintEvent(QPaintEvent*) {
 }
 
 void ScreenWidget::resizeEvent(QResizeEvent*) {
-    QImage resized(size(), QImage::Format_RGB32);
-    resized.fill(qcolor(screenBackground));
+    QImage picture(size(), QImage::Format_RGB32);
+    picture.fill(qcolor(screenBackground));
     if (!picture_.isNull()) {
-        QPainter painter(&resized);
+        QPainter painter(&picture);
         painter.drawImage(0, 0, picture_);
     }
-    picture_ = resized;
+    picture_ = picture;
+    emit resized();
 }
 
 void ScreenWidget::showDrawing(const Drawing& drawing) {

@@ -33,6 +33,7 @@ public:
 signals:
     void rightClicked();
     void clicked(double x, double y, int button);  // button 1 left, 2 right
+    void resized();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -41,6 +41,15 @@ QFont printFont(const std::string& family, int pointSize, bool bold) {
     return font;
 }
 
+// A popup menu at the mouse pointer: the 1-based entry chosen, 0 when it was dismissed.
+int popupAtPointer(const std::string& entries) {
+    QMenu popup;
+    auto items = splitBar(entries);
+    for (std::size_t i = 0; i < items.size(); ++i) popup.addAction(qtext(items[i]))->setData(static_cast<int>(i) + 1);
+    QAction* chosen = popup.exec(QCursor::pos());
+    return chosen ? chosen->data().toInt() : 0;
+}
+
 // Runs a local event loop until `done` holds.
 void waitUntil(const std::function<bool()>& done) {
     while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -96,15 +105,13 @@ QtInteraction::QtInteraction() : window_(std::make_unique<MainWindow>()) {
     QObject::connect(window_.get(), &MainWindow::reportButtonClicked, [this](int which) {
         auto button = static_cast<ReportButton>(which);
         if (button == ReportButton::Stop) stopFlag_ = true;
+        if (button == ReportButton::Legend && waiting_ == Waiting::Drawing) pendingDrawing_ = DrawingInput{DrawingInput::Kind::Legend};
         if (waiting_ != Waiting::Report) return;
         if (button == ReportButton::Continue) pendingReport_ = ReportInput{ReportInput::Kind::Key, 13, 0};
         if (button == ReportButton::Cancel) pendingReport_ = ReportInput{ReportInput::Kind::Key, 27, 0};
         if (button == ReportButton::Options) {
-            QMenu popup;
-            auto entries = splitBar(popupEntries_);
-            for (std::size_t i = 0; i < entries.size(); ++i) popup.addAction(qtext(entries[i]))->setData(static_cast<int>(i) + 1);
-            if (QAction* chosen = popup.exec(QCursor::pos()))
-                pendingReport_ = ReportInput{ReportInput::Kind::Popup, 0, chosen->data().toInt()};
+            if (int entry = popupAtPointer(popupEntries_); entry != 0)
+                pendingReport_ = ReportInput{ReportInput::Kind::Popup, 0, entry};
         }
     });
     QObject::connect(window_->screen(), &ScreenWidget::rightClicked, [this] {
@@ -113,6 +120,9 @@ QtInteraction::QtInteraction() : window_(std::make_unique<MainWindow>()) {
     });
     QObject::connect(window_->screen(), &ScreenWidget::clicked, [this](double x, double y, int button) {
         if (waiting_ == Waiting::Drawing) pendingDrawing_ = DrawingInput{DrawingInput::Kind::Click, 0, x, y, button};
+    });
+    QObject::connect(window_->screen(), &ScreenWidget::resized, [this] {
+        if (waiting_ == Waiting::Drawing) pendingDrawing_ = DrawingInput{DrawingInput::Kind::Resized};
     });
     QObject::connect(window_->list(), &QTreeWidget::itemActivated, [this](QTreeWidgetItem* item) {
         if (waiting_ == Waiting::List)
@@ -357,6 +367,35 @@ DrawingInput QtInteraction::showDrawing(const Drawing& drawing) {
     waiting_ = Waiting::Nothing;
     if (!pendingDrawing_) return {DrawingInput::Kind::Closed};
     return *pendingDrawing_;
+}
+
+DrawingSize QtInteraction::drawingSize() const {
+    QSize size = window_->screen()->size();
+    return {size.width(), size.height()};
+}
+
+int QtInteraction::popupMenu(const std::string& entries) {
+    if (scripted()) {
+        driver_->record("popup \"" + entries + "\"");
+        return 0;
+    }
+    return popupAtPointer(entries);
+}
+
+bool QtInteraction::saveDrawing(const Drawing& drawing, const std::string& fileName) {
+    return !renderDrawingFile(drawing, fileName).has_value();
+}
+
+bool QtInteraction::printDrawing(const Drawing& drawing) {
+    if (!printer_) return false;
+    QPainter painter;
+    if (!painter.begin(printer_.get())) return false;
+    // The drawing at the size it has on the screen (96 pixels to the inch).
+    constexpr double screenResolution = 96;
+    double scale = printer_->resolution() / screenResolution;
+    painter.scale(scale, scale);
+    paintDrawing(painter, drawing);
+    return painter.end();
 }
 
 int QtInteraction::screenHeight() const {

@@ -58,6 +58,10 @@ public:
     ReportInput waitReportInput(const std::string& popupEntries) override;
     std::optional<std::string> askReportText(const std::string& prompt) override;
     DrawingInput showDrawing(const Drawing& drawing) override;
+    DrawingSize drawingSize() const override;
+    int popupMenu(const std::string& entries) override;
+    bool saveDrawing(const Drawing& drawing, const std::string& fileName) override;
+    bool printDrawing(const Drawing& drawing) override;
     int screenHeight() const override;
     void setWindowHeight(int pixels) override;
     bool setClipboardText(const std::string& text) override;

@@ -31,23 +31,6 @@ void clearReportScreen(ReportChannel& r) {
     r.screenY = 0;
 }
 
-std::string popupEntries(const ReportChannel& r, std::vector<char>& actions) {
-    std::string entries = "copy to Clipboard = 'C'";
-    actions = {'C'};
-    if (r.graphicCommand) {
-        entries += "|Save as bmp = 'S'";
-        actions.push_back('S');
-    }
-    if (r.graphicCommand && r.alternateWheel) {
-        entries += "|send White wheel to printer = 'W'";
-        actions.push_back('W');
-    }
-    entries += "|cancel = 'Esc'|continue...";
-    actions.push_back(27);
-    actions.push_back(13);
-    return entries;
-}
-
 void saveBitmap(ReportChannel& r) {
     auto name = r.ui.chooseSaveFile("*.bmp", "");
     if (!name || name->empty()) return;
@@ -96,6 +79,23 @@ std::string todayText() {
 }
 
 }  // namespace
+
+std::string endOfScreenEntries(bool graphic, bool whiteWheel, std::vector<char>& actions) {
+    std::string entries = "copy to Clipboard = 'C'";
+    actions = {'C'};
+    if (graphic) {
+        entries += "|Save as bmp = 'S'";
+        actions.push_back('S');
+    }
+    if (graphic && whiteWheel) {
+        entries += "|send White wheel to printer = 'W'";
+        actions.push_back('W');
+    }
+    entries += "|cancel = 'Esc'|continue...";
+    actions.push_back(27);
+    actions.push_back(13);
+    return entries;
+}
 
 std::string fileCopy(const std::string& text) {
     std::string out;
@@ -197,7 +197,7 @@ void endOfScreen(ReportChannel& r) {
     r.cancelled = false;
     r.keyPressed = 0;
     std::vector<char> actions;
-    std::string entries = popupEntries(r, actions);
+    std::string entries = endOfScreenEntries(r.graphicCommand, r.alternateWheel, actions);
     while (!r.finished && !r.cancelled) {
         ReportInput input = r.ui.waitReportInput(entries);
         if (input.kind == ReportInput::Kind::Closed) {

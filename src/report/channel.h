@@ -5,6 +5,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/interaction.h"
 
@@ -76,6 +77,9 @@ void reportHeading(ReportChannel& r, const std::string& title, const std::string
 std::string reportHeadingLine(const ReportChannel& r, const std::string& title, bool universalTime);
 void redirectionBanner(ReportChannel& r);
 void endOfScreen(ReportChannel& r);
+// The entries of the end-of-screen popup ("|"-separated) and the key each one stands for: copy, the
+// bitmap of a graphic command, the white wheel's printing, cancel (Esc) and continue (Enter).
+std::string endOfScreenEntries(bool graphic, bool whiteWheel, std::vector<char>& actions);
 void finishReport(ReportChannel& r);
 // Scrolling reports: the report is composed into the text box instead of the screen.
 void beginScrollingReport(ReportChannel& r);

@@ -98,13 +98,20 @@ struct ReportInput {
     int entry = 0;  // Popup: 1-based entry number
 };
 
-// What the user did while a drawing is shown: a key, or a mouse button at a point of the drawing.
+// What the user did while a drawing is shown: a key, a mouse button at a point of the drawing, the
+// "legend" button, or a change of the drawing area's size (the drawing is then made again at the new
+// size).
 struct DrawingInput {
-    enum class Kind { Key, Click, Closed };
+    enum class Kind { Key, Click, Legend, Resized, Closed };
     Kind kind = Kind::Closed;
     char key = 0;            // Key: as in ReportInput
     double x = 0, y = 0;     // Click: the pointer in the drawing's coordinates
     int button = 1;          // Click: 1 the left button, 2 the right one
+};
+
+// The size of the area drawings are shown in.
+struct DrawingSize {
+    int width = 800, height = 600;  // pixels
 };
 
 // The report window's buttons.
@@ -153,6 +160,17 @@ public:
 
     // Shows a drawing on the main window and waits for the user's key or mouse button.
     virtual DrawingInput showDrawing(const Drawing& drawing) = 0;
+    // The size of the drawing area now: a drawing made for it fills it.
+    virtual DrawingSize drawingSize() const = 0;
+    // The popup of a right click on a drawing (entries separated by "|"): the 1-based entry chosen, or
+    // 0 when the popup was dismissed.
+    virtual int popupMenu(const std::string& entries) = 0;
+    // Writes a drawing to a picture file, BMP, SVG or PNG by the name's ending (PDF for ".pdf"); false
+    // when it could not be written.
+    virtual bool saveDrawing(const Drawing& drawing, const std::string& fileName) = 0;
+    // Prints a drawing at the top left corner of a page of the printer choosePrinter chose, and ends
+    // the print job; false when nothing could be printed.
+    virtual bool printDrawing(const Drawing& drawing) = 0;
 
     // Window size.
     virtual int screenHeight() const = 0;  // height of the desktop in pixels

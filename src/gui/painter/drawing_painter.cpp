@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPdfWriter>
 #include <QPolygonF>
 #include <QSvgGenerator>
 #include <memory>
@@ -134,6 +135,20 @@ std::optional<std::string> renderDrawingFile(const Drawing& drawing, const std::
         svg.setTitle("Orvel");
         QPainter painter;
         if (!painter.begin(&svg)) return "the picture could not be written to " + fileName;
+        paintDrawing(painter, drawing);
+        if (!painter.end()) return "the picture could not be written to " + fileName;
+        return std::nullopt;
+    }
+    if (endsWith(fileName, ".pdf")) {
+        // One page the drawing's size, at the screen's 96 pixels per inch.
+        constexpr int screenResolution = 96;
+        QPdfWriter pdf(name);
+        pdf.setResolution(screenResolution);
+        pdf.setPageSize(QPageSize(QSizeF(drawing.width, drawing.height) / screenResolution, QPageSize::Inch));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setTitle("Orvel");
+        QPainter painter;
+        if (!painter.begin(&pdf)) return "the picture could not be written to " + fileName;
         paintDrawing(painter, drawing);
         if (!painter.end()) return "the picture could not be written to " + fileName;
         return std::nullopt;

@@ -1,6 +1,6 @@
 #pragma once
-// Painting a drawing with Qt: on the main window, and headless into picture files (PNG with the
-// raster painter, SVG with Qt SVG) for the batch front end.
+// Painting a drawing with Qt: on the main window, and headless into picture files (PNG and BMP with
+// the raster painter, SVG with Qt SVG, PDF with Qt's PDF writer) for the batch front end.
 #include <optional>
 #include <string>
 
@@ -13,7 +13,7 @@ namespace orvel {
 // Paints the drawing's background and shapes; the painter's origin is the drawing's top left.
 void paintDrawing(QPainter& painter, const Drawing& drawing);
 
-// Writes the drawing to a PNG, SVG or BMP file chosen by the name's ending (PNG for any other);
+// Writes the drawing to a PNG, SVG, BMP or PDF file chosen by the name's ending (PNG for any other);
 // an error text when it could not be written. Creates the headless Qt application it needs when
 // there is none.
 std::optional<std::string> renderDrawingFile(const Drawing& drawing, const std::string& fileName);
