@@ -23,6 +23,7 @@
 #include "commands/progressions.h"
 #include "commands/radix.h"
 #include "commands/returns.h"
+#include "commands/sky_graphics.h"
 #include "commands/sky_lists.h"
 #include "commands/swiss_ephemeris.h"
 #include "commands/transits.h"
@@ -81,12 +82,12 @@ const CommandDescriptor rows[] = {
     {menu::natalChart, natalChartCommand, Working, graphic},
     {menu::octoscope, octoscopeCommand, Working, graphic},
     {menu::heliocentric, heliocentricCommand, Working, graphic},
-    {menu::constellations, nullptr, Working, graphic},
-    {menu::horizon, nullptr, Working, graphic},
-    {menu::sphere, nullptr, Working, graphic},
+    {menu::constellations, constellationsCommand, Working, graphic},
+    {menu::horizon, horizonCommand, Working, graphic},
+    {menu::sphere, sphereCommand, Working, graphic},
     {menu::compass, compassCommand, Working, graphic},
-    {menu::cartography, nullptr, Working, graphic},
-    {menu::graphicTransits, nullptr, Working, graphic},
+    {menu::cartography, cartographyCommand, Working, graphic},
+    {menu::graphicTransits, graphicTransitsCommand, Working, graphic},
     {menu::calendar, showCalendar, Skipped},
     {menu::fileOutput, chooseOutputFile, Skipped},
     {menu::printerOutput, togglePrinter, Skipped},
