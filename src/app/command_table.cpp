@@ -13,12 +13,15 @@
 #include "commands/chart_wheel.h"
 #include "commands/combined_charts.h"
 #include "commands/comparison.h"
+#include "commands/coordinates.h"
+#include "commands/ephemerides.h"
 #include "commands/full_display.h"
 #include "commands/harmonics.h"
 #include "commands/house_cusps.h"
 #include "commands/midpoints.h"
 #include "commands/minor_bodies.h"
 #include "commands/octoscope.h"
+#include "commands/phenomena.h"
 #include "commands/primary_directions.h"
 #include "commands/progressions.h"
 #include "commands/radix.h"
@@ -26,6 +29,7 @@
 #include "commands/sky_graphics.h"
 #include "commands/sky_lists.h"
 #include "commands/swiss_ephemeris.h"
+#include "commands/table_of_houses.h"
 #include "commands/transits.h"
 
 namespace orvel {
@@ -95,11 +99,11 @@ const CommandDescriptor rows[] = {
     {menu::selectionOfPlanets, selectPlanets, Skipped},
     {menu::globalDefaults, globalDefaults, Skipped},
     // 67..81: the Houses menu, one row per system below.
-    {menu::tableOfHouses, nullptr, Working},
-    {menu::generateEphemerides, nullptr, Working, false, shortcut},
-    {menu::coordinates, nullptr, Working},
+    {menu::tableOfHouses, tableOfHousesCommand, Working},
+    {menu::generateEphemerides, ephemerisCommand, Working, false, shortcut},
+    {menu::coordinates, coordinatesCommand, Working},
     {menu::orbitalElements, orbitalElementsCommand, Working},
-    {menu::phenomena, nullptr, Working},
+    {menu::phenomena, phenomenaCommand, Working},
     {menu::readme, openReadme, Skipped},
     {menu::homepage, openHomepage, Skipped},
     {menu::mail, openMail, Skipped},
