@@ -12,18 +12,25 @@
 #include "commands/chart_analysis.h"
 #include "commands/chart_wheel.h"
 #include "commands/combined_charts.h"
+#include "commands/comparison.h"
+#include "commands/coordinates.h"
+#include "commands/ephemerides.h"
 #include "commands/full_display.h"
 #include "commands/harmonics.h"
 #include "commands/house_cusps.h"
 #include "commands/midpoints.h"
 #include "commands/minor_bodies.h"
 #include "commands/octoscope.h"
+#include "commands/phenomena.h"
 #include "commands/primary_directions.h"
 #include "commands/progressions.h"
 #include "commands/radix.h"
+#include "commands/returns.h"
 #include "commands/sky_graphics.h"
 #include "commands/sky_lists.h"
 #include "commands/swiss_ephemeris.h"
+#include "commands/table_of_houses.h"
+#include "commands/transits.h"
 
 namespace orvel {
 
@@ -46,11 +53,11 @@ const CommandDescriptor rows[] = {
     {menu::progressed, progressionsCommand, Radix},
     {menu::solarArcs, solarArcsCommand, AskWhich},
     {menu::quotidian, nullptr, Working},
-    {menu::comparison, nullptr, Radix},
+    {menu::comparison, comparisonCommand, Radix},
     {menu::relationship, davisonCommand, Radix},
-    {menu::transits, nullptr, Radix},
-    {menu::solarReturn, nullptr, Radix, false, false, MenuUnlock::WhenFresh, asksPlace},
-    {menu::lunarReturn, nullptr, Radix, false, false, MenuUnlock::Never, asksPlace},
+    {menu::transits, transitsCommand, Radix},
+    {menu::solarReturn, solarReturnCommand, Radix, false, false, MenuUnlock::WhenFresh, asksPlace},
+    {menu::lunarReturn, lunarReturnCommand, Radix, false, false, MenuUnlock::Never, asksPlace},
     {menu::primaries, primariesCommand, AskWhich},
     {menu::erase, eraseCommand, Skipped},
     {menu::sortAll, sortAllCommand, AskWhich, false, shortcut},
@@ -92,11 +99,11 @@ const CommandDescriptor rows[] = {
     {menu::selectionOfPlanets, selectPlanets, Skipped},
     {menu::globalDefaults, globalDefaults, Skipped},
     // 67..81: the Houses menu, one row per system below.
-    {menu::tableOfHouses, nullptr, Working},
-    {menu::generateEphemerides, nullptr, Working, false, shortcut},
-    {menu::coordinates, nullptr, Working},
+    {menu::tableOfHouses, tableOfHousesCommand, Working},
+    {menu::generateEphemerides, ephemerisCommand, Working, false, shortcut},
+    {menu::coordinates, coordinatesCommand, Working},
     {menu::orbitalElements, orbitalElementsCommand, Working},
-    {menu::phenomena, nullptr, Working},
+    {menu::phenomena, phenomenaCommand, Working},
     {menu::readme, openReadme, Skipped},
     {menu::homepage, openHomepage, Skipped},
     {menu::mail, openMail, Skipped},

@@ -43,6 +43,8 @@ struct FormControl {
     int x = 0, y = 0, width = 0, height = 0;
     std::optional<Rgb> colour;  // text colour, where a control has its own
     bool multiLine = false;     // text fields
+    std::string group;          // radio buttons: only those of the same group exclude each other
+    std::string toolTip;
 };
 
 // Controls as the forms build them.

@@ -39,7 +39,7 @@ void setToggle(Form& form, const FormHandler& handler, FormControl& control, boo
 
 void selectRadio(Form& form, const FormHandler& handler, FormControl& chosen, bool& finished) {
     for (auto& c : form.controls)
-        if (c.kind == FormControl::Kind::RadioButton) c.checked = false;
+        if (c.kind == FormControl::Kind::RadioButton && c.group == chosen.group) c.checked = false;
     chosen.checked = true;
     finished = handler(form, chosen.name, FormEvent::Toggle) || finished;
 }
