@@ -83,7 +83,7 @@ EngineContext engineOf(const Program& p) {
     o.nodeMode = p.options.nodeMode;
     o.apogeeMode = p.options.apogeeMode;
     o.singleBodyShortcut = p.state.singleBodyShortcut;
-    return EngineContext{p.ephemeris, p.tables.points, o, &p.minorBodyFiles, &p.userElements};
+    return EngineContext{p.ephemeris, p.tables.points, o, &p.minorBodyFiles, &p.userElements, p.seriesTimeline};
 }
 
 TimeSetup timeSetupOf(const Program& p) {

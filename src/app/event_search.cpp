@@ -3,6 +3,7 @@
 #include "app/chart_computation.h"
 #include "app/minor_body_points.h"
 #include "app/program.h"
+#include "app/timeline_scope.h"
 
 namespace orvel {
 
@@ -70,6 +71,7 @@ SearchEvent findEvent(Program& p, EventSearch& search, double t, double step, do
     t += step;
     if (step > 0 ? t + step > searchEnd : t + step < searchEnd) return {SearchEvent::Status::Ended, t, 0};
     MinorBodyFiles::Holder files = openMinorBodyFiles(p);
+    const TimelineScope timeline(p);
     const TimeFunction f = [&](double x) { return eventValue(p, search, x); };
     const CancelPoll stop = [&] { return search.stopSearch || (cancel && cancel()); };
     SearchEvent event = findNextRoot(f, t, searchEnd, step, stop);

@@ -46,7 +46,8 @@ double eventValue(Program& p, EventSearch& search, double t);
 
 // The next event after t: t first moves on by one step; when t + step then passes `searchEnd` the
 // result is Ended at that t. Otherwise the shared root finder runs from there (findNextRoot), asking
-// `cancel` between steps, and a search stopped by a body out of its range is Ended.
+// `cancel` between steps, and a search stopped by a body out of its range is Ended. The planetary series
+// follow a timeline (app/timeline_scope.h) for the search, or the caller's when one is in use.
 SearchEvent findEvent(Program& p, EventSearch& search, double t, double step, double searchEnd,
                       const CancelPoll& cancel = {});
 

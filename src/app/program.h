@@ -21,6 +21,8 @@
 
 namespace orvel {
 
+class SeriesTimeline;
+
 struct Program {
     explicit Program(Interaction& interaction) : ui(interaction), report(interaction) {}
     Program(const Program&) = delete;
@@ -42,6 +44,7 @@ struct Program {
     std::vector<int> libraryAsteroids;    // the asteroids the Swiss Ephemeris command scans
     std::unique_ptr<SwissLibrary> swiss;  // loaded when one of its commands first needs it
     std::optional<Atlas> atlas;           // loaded when the entry first searches it
+    SeriesTimeline* seriesTimeline = nullptr;  // the running search's or table's (app/timeline_scope.h)
     // The system clock as local date and time; tests replace it.
     std::function<std::tm()> localTime = systemLocalTime;
     // The random source of the Sabian Oracle, seeded from the clock; tests seed it.

@@ -16,6 +16,7 @@
 #include "app/program.h"
 #include "app/report_commands.h"
 #include "app/report_pages.h"
+#include "app/timeline_scope.h"
 #include "astro/angles.h"
 #include "astro/calendar.h"
 #include "astro/constellations.h"
@@ -162,6 +163,7 @@ public:
     TableRun(Program& p, const DateRange& range, TableFrame frame) : p_(p), range_(range), frame_(std::move(frame)) {}
 
     void run() {
+        const TimelineScope timeline(p_);
         setScreenFont(p_.report, tableFontSize);
         setLineWidth(p_.report, tableWidth);
         setTextBackground(p_.report, frame_.background);

@@ -12,6 +12,7 @@
 #include "app/program.h"
 #include "app/report_commands.h"
 #include "app/report_pages.h"
+#include "app/timeline_scope.h"
 #include "astro/calendar.h"
 #include "astro/search.h"
 #include "chart/phenomena.h"
@@ -204,6 +205,7 @@ private:
 enum class SearchEnd { range, cancelled };
 
 SearchEnd search(Program& p, ReportPages& pages, const PhenomenonQuery& q, const DateRange& range, double step) {
+    const TimelineScope timeline(p);
     PhenomenonFunction f(chartContextOf(p), p.chart, q);
     EventLines lines(p, q);
     const auto progress = [&](double t) {

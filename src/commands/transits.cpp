@@ -15,6 +15,7 @@
 #include "app/program.h"
 #include "app/report_pages.h"
 #include "app/report_commands.h"
+#include "app/timeline_scope.h"
 #include "astro/calendar.h"
 #include "astro/engine.h"
 #include "io/csv.h"
@@ -221,6 +222,7 @@ std::optional<DaySpan> searchedInterval(const SearchPass& pass, const EventSearc
 }
 
 void runPasses(Program& p, EventSearch& search, const DateRange& range, double step) {
+    const TimelineScope timeline(p);
     TransitListing listing(p, search);
     const double radixJD = p.state.radixJD;
     bool cancelled = false;
