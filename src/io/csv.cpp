@@ -9,6 +9,9 @@ namespace orvel {
 
 namespace {
 
+// Room made at once for the fields of a line: the tables' longest records have 16.
+constexpr std::size_t usualFieldCount = 16;
+
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view trimmed(std::string_view s) {
@@ -24,11 +27,12 @@ std::string parseField(std::string_view line, std::size_t& pos) {
         std::string field;
         ++pos;
         for (;;) {
-            if (pos >= line.size()) throw CsvError{"unterminated quotation"};
-            char c = line[pos++];
-            if (c != '"') {
-                field += c;
-            } else if (pos < line.size() && line[pos] == '"') {
+            // The text up to the next quote at once, then the quote: a doubled one or the closing one.
+            const std::size_t quote = line.find('"', pos);
+            if (quote == std::string_view::npos) throw CsvError{"unterminated quotation"};
+            field.append(line.substr(pos, quote - pos));
+            pos = quote + 1;
+            if (pos < line.size() && line[pos] == '"') {
                 field += '"';
                 ++pos;
             } else {
@@ -52,6 +56,7 @@ std::string parseField(std::string_view line, std::size_t& pos) {
 
 std::vector<std::string> splitCsvLine(std::string_view line) {
     std::vector<std::string> fields;
+    fields.reserve(usualFieldCount);
     std::size_t pos = 0;
     for (;;) {
         fields.push_back(parseField(line, pos));

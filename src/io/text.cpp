@@ -96,6 +96,12 @@ bool isValidUtf8(std::string_view text) {
     return true;
 }
 
+std::size_t occurrences(std::string_view text, char c) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(c); at != std::string_view::npos; at = text.find(c, at + 1)) ++n;
+    return n;
+}
+
 std::string trimmed(std::string_view text, std::string_view blanks) {
     auto first = text.find_first_not_of(blanks);
     if (first == std::string_view::npos) return {};

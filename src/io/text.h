@@ -23,6 +23,9 @@ std::string fromLatin1(std::string_view bytes);
 // Whether the bytes are valid UTF-8.
 bool isValidUtf8(std::string_view text);
 
+// How often the byte `c` occurs in the text.
+std::size_t occurrences(std::string_view text, char c);
+
 // The text without the leading and trailing characters of `blanks`.
 std::string trimmed(std::string_view text, std::string_view blanks = " ");
 // The text without its trailing blanks (of a decoded line), encoded as UTF-8.
