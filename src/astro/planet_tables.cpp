@@ -132,8 +132,11 @@ SeriesIndex loadSeriesIndex(const std::string& path) {
 }
 
 std::vector<SeriesTerm> loadSeriesTerms(const std::string& path, const SeriesIndex& index) {
-    std::vector<char> bytes = readBinaryFile(path);
-    if (bytes.size() % bytesPerTerm != 0) throw InstallationError{path, "size is not a whole number of terms"};
+    return parseSeriesTerms(readBinaryFile(path), path, index);
+}
+
+std::vector<SeriesTerm> parseSeriesTerms(std::span<const char> bytes, const std::string& file, const SeriesIndex& index) {
+    if (bytes.size() % bytesPerTerm != 0) throw InstallationError{file, "size is not a whole number of terms"};
     std::vector<SeriesTerm> terms(bytes.size() / bytesPerTerm);
     for (std::size_t j = 0; j < terms.size(); ++j) {
         const char* t = bytes.data() + j * bytesPerTerm;
@@ -143,7 +146,7 @@ std::vector<SeriesTerm> loadSeriesTerms(const std::string& path, const SeriesInd
         int last = index[body][1][0] - 1;
         for (int c = 1; c <= 3; ++c) last += termTotal(index[body][c]);
         if (last > static_cast<int>(terms.size()))
-            throw InstallationError{path, "too short for body " + std::to_string(body) + " of the index"};
+            throw InstallationError{file, "too short for body " + std::to_string(body) + " of the index"};
     }
     return terms;
 }
