@@ -31,7 +31,8 @@ int countOf(const std::string& path, const std::string& field) {
     return n;
 }
 
-int termTotal(const SeriesIndexRow& row) { return std::accumulate(row.begin() + 1, row.end(), 0); }
+// The terms of one coordinate, counted wide: a damaged index may hold counts whose sum no int holds.
+std::int64_t termTotal(const SeriesIndexRow& row) { return std::accumulate(row.begin() + 1, row.end(), std::int64_t{0}); }
 
 double littleEndianDouble(const char* bytes) {
     std::uint64_t bits = 0;
@@ -143,9 +144,9 @@ std::vector<SeriesTerm> parseSeriesTerms(std::span<const char> bytes, const std:
         terms[j] = {littleEndianDouble(t), littleEndianDouble(t + 8), littleEndianDouble(t + 16)};
     }
     for (int body = 2; body <= seriesBodyCount; ++body) {
-        int last = index[body][1][0] - 1;
+        std::int64_t last = index[body][1][0] - 1;
         for (int c = 1; c <= 3; ++c) last += termTotal(index[body][c]);
-        if (last > static_cast<int>(terms.size()))
+        if (last > static_cast<std::int64_t>(terms.size()))
             throw InstallationError{file, "too short for body " + std::to_string(body) + " of the index"};
     }
     return terms;
