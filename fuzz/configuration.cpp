@@ -1,6 +1,6 @@
 // The configuration reader on any orvel.cgf: every value it takes stays in its field's range, and the
-// first chart computed with the options it read (HERE NOW at the home place) has finite positions and
-// texts.
+// first chart computed with the options it read (HERE NOW at the home place) has a finite zodiac offset,
+// Sun and houses, and their texts.
 #include <cmath>
 
 #include "app/chart_computation.h"
@@ -28,7 +28,8 @@ void checkRanges(const Options& o) {
 }
 
 // HERE NOW at the home place (the dialogs take the home texts when they read as a place): the time
-// set-up, the Sun and the Moon (whose apparent places the options all reach) and the houses.
+// set-up (where the ayanamsa, the place and the time options meet) and the houses. The bodies add
+// nothing the file's numbers reach.
 void firstChart(Program& p) {
     p.state.selection = initialSelection();
     p.state.freshRadix = true;
@@ -41,11 +42,17 @@ void firstChart(Program& p) {
     if (std::fabs(longitude) <= 180) p.chart.observer.longitude = longitude;
     if (std::fabs(latitude) <= 90) p.chart.observer.latitude = latitude;
     p.state.bodyCount = bodyCountForOptions(p);
-    computeChart(p, body::moon, body::sun);
+    computeChart(p, 0, 0);
     computeChartHouses(p);
-    const double sun = p.chart.positions[body::sun][col::longitude];
+    require(std::isfinite(p.chart.zodiacOffset), "a zodiac offset that is not finite");
+    const double sun = p.chart.sunApparentLongitude;
     require(std::isfinite(sun), "the Sun's longitude is not finite");
-    require(!zodiacText(notationOf(p), sun, 0).longForm.empty(), "no text of the Sun's longitude");
+    const Notation nt = notationOf(p);
+    require(!zodiacText(nt, sun, 0).longForm.empty(), "no text of the Sun's longitude");
+    for (int house = 1; house <= 12; ++house) {
+        const double cusp = p.chart.houseCusps[static_cast<std::size_t>(house)];
+        require(std::isfinite(cusp) && !zodiacText(nt, cusp, 0).longForm.empty(), "a house cusp without finite text");
+    }
 }
 
 }  // namespace

@@ -35,11 +35,17 @@ mkdir -p "$build/fuzz-logs" "$build/fuzz-findings"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+# The targets that compute with a loaded program keep its tables (and the prompts it records) from one
+# input to the next: libFuzzer's leak check after every input whose allocations do not balance would
+# scan that whole heap each time. Their leaks are still looked for when the process ends.
+loaded_program_targets=" configuration named_elements distant_elements star_catalogue deep_space "
+
 # Runs one target; prints its line of the summary and fails when the fuzzer found something.
 run_target() {
-  local name=$1 log="$build/fuzz-logs/$1.log" corpus="$build/fuzz-corpus/$1" status=0
+  local name=$1 log="$build/fuzz-logs/$1.log" corpus="$build/fuzz-corpus/$1" status=0 options=()
   mkdir -p "$corpus"
-  "$build/fuzz/$name" "${limit[@]}" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+  [[ "$loaded_program_targets" == *" $name "* ]] && options=(-detect_leaks=0)
+  "$build/fuzz/$name" "${limit[@]}" "${options[@]}" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
     -artifact_prefix="$build/fuzz-findings/$name-" "$corpus" "fuzz/corpus/$name" > "$log" 2>&1 || status=$?
   local runs seconds
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
