@@ -1,6 +1,6 @@
 // The configuration reader on any orvel.cgf: every value it takes stays in its field's range, and the
 // first chart computed with the options it read (HERE NOW at the home place) has a finite zodiac offset,
-// Sun and houses, and their texts.
+// Sun and houses, and their texts; the time dialog proposes a time moved by the zone offset read.
 #include <cmath>
 
 #include "app/chart_computation.h"
@@ -55,16 +55,38 @@ void firstChart(Program& p) {
     }
 }
 
+// The time dialog's proposal: the clock time (a fixed one here) moved by the zone offset; the empty
+// script then closes the dialog.
+void proposeTime(Program& p) {
+    p.entry.timeText.clear();
+    p.entry.chartFromDatabase = false;
+    require(!askTime(p), "the time dialog took an answer the script does not hold");
+    require(!p.entry.timeText.empty(), "no time proposed");
+}
+
+std::tm fixedClock() {
+    std::tm t{};
+    t.tm_year = 2000 - 1900;
+    t.tm_mon = 0;
+    t.tm_mday = 1;
+    t.tm_hour = 23;
+    t.tm_min = 59;
+    t.tm_sec = 30;
+    return t;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzz::LoadedProgram loaded;
     Program& p = loaded.program();
+    p.localTime = fixedClock;
     fuzz::scratchFile("orvel.cgf", fuzz::textOf(data, size));
     p.options = Options{};
     readConfiguration(p);
     checkRanges(p.options);
     windowTitleFor(p, "ORVEL for Windows");
     firstChart(p);
+    proposeTime(p);
     return 0;
 }
