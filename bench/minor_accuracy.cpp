@@ -5,9 +5,10 @@
 //     main-asteroid element table) on 2000 dates over their whole coverage, 10 June 1700 to the end of
 //     2199. Target 1". The same against the library without its light deflection, and the main
 //     asteroids' heliocentric J2000.0 direction alone, which shows the element table's own part.
-//  2. Chiron's heliocentric J2000.0 direction from long.fle every 2 days over the reference's range in
-//     the file, AD 675 to 2103: the largest difference, and apart from it the span of Chiron's pass
-//     of Saturn in AD 720 (0.18 AU), which 200-day records cannot follow.
+//  2. Chiron's heliocentric J2000.0 direction as the long-range route gives it (long.fle, and the finer
+//     records of close_passes.txt) every 2 days over the reference's range in the file, AD 675 to
+//     2103: the largest difference, and apart from it the span of Chiron's pass of Saturn in AD 720
+//     (0.17 AU), which the 200-day records of long.fle cannot follow.
 //  3. The user object: Ceres's osculating elements taken from the library at a 1990 epoch, carried to
 //     2010 by integrateOrbit (24-day trial step, as a list's double click does) and by two-body motion,
 //     against the library's Ceres, at the end and at dates in between. For scale, the same start
@@ -134,15 +135,15 @@ void compareElementTable(const EphemerisTables& tables) {
     }
 }
 
-// Chiron from long.fle against the library's, heliocentric J2000.0 directions, over the reference's
-// range within the file (JD 1967601.5, AD 675, to the last interpolable date, 2103).
+// Chiron from the long-range route against the library's, heliocentric J2000.0 directions, over the
+// reference's range within long.fle (JD 1967601.5, AD 675, to the last interpolable date, 2103).
 void compareChironFile(const MinorBodyFiles& files) {
     constexpr double first = 1967601.5, last = 2489507.5, step = 2;
     constexpr double encounterFirst = 1983300.5, encounterLast = 1985100.5;  // Saturn within 1.2 AU
     Statistic outside, encounter;
     double closest = 100, closestAt = 0;
     for (double jd = first; jd <= last; jd += step) {
-        const auto s = longRangeState(files.longRange(), 11, jd - julianDayOffset);
+        const auto s = longRangeState(files, 11, jd - julianDayOffset);
         if (!s) continue;
         const auto x = library(jd, SE_CHIRON, SEFLG_HELCTR | SEFLG_J2000 | SEFLG_NONUT | SEFLG_XYZ | geometricFlags);
         const Vec3 d{s->position[0] - x[0], s->position[1] - x[1], s->position[2] - x[2]};
@@ -156,9 +157,10 @@ void compareChironFile(const MinorBodyFiles& files) {
             outside.add(arc, jd);
         }
     }
-    std::printf("\nChiron from long.fle, heliocentric J2000.0 direction every %g days, JD %.1f (AD 675) to %.1f:\n"
+    std::printf("\nChiron from long.fle and close_passes.txt, heliocentric J2000.0 direction every %g days, JD %.1f "
+                "(AD 675) to %.1f:\n"
                 "  outside its pass of Saturn: largest %.3f\" at JD %.1f, rms %.3f\" (%d dates)\n"
-                "  JD %.1f-%.1f (Saturn %.3f AU away at JD %.1f): largest %.1f\" at JD %.1f, rms %.1f\"\n",
+                "  JD %.1f-%.1f (Saturn %.3f AU away at JD %.1f): largest %.3f\" at JD %.1f, rms %.3f\"\n",
                 step, first, last, outside.largest, outside.largestAt, outside.rms(), outside.count, encounterFirst,
                 encounterLast, closest, closestAt, encounter.largest, encounter.largestAt, encounter.rms());
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/builtin_tables.h"
 #include "astro/calendar.h"
 #include "report/notation.h"
@@ -75,6 +77,17 @@ TEST_F(NotationTest, Zodiac) {
     EXPECT_EQ(zodiacSecondsText(nt, 29.99999), "  0\u00B000'00\" Tau");  // the bias keeps it out of 30 Ari
     nt.zodiacOffset = 336.0;
     EXPECT_EQ(zodiacText(nt, 30.0, 0).longForm, " 6,00 Ari");
+}
+
+// A position that could not be computed keeps its field's width and never indexes the sign table with
+// garbage (it used to crash).
+TEST_F(NotationTest, PositionsThatAreNotNumbers) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (double x : {nan, std::numeric_limits<double>::infinity()}) {
+        EXPECT_EQ(zodiacText(nt, x, 0).longForm.size(), zodiacText(nt, 5.5, 0).longForm.size());
+        EXPECT_EQ(zodiacText(nt, x, 1).sign, 1);
+        EXPECT_TRUE(zodiacSecondsText(nt, x).ends_with(" Ari"));
+    }
 }
 
 TEST_F(NotationTest, PlacesAndDates) {

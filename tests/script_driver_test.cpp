@@ -64,6 +64,37 @@ TEST(ScriptDriver, SaveOutsideADrawingIsAScriptError) {
     EXPECT_THROW(driver.nextEvent({}, [](int) { return MenuItemState::Normal; }), ScriptError);
 }
 
+// "mouse X Y [left|right|move]" answers a drawing with a click of either button or a pointer move, after
+// the drawing's saves; a mouse line elsewhere, or a malformed one, is a script error.
+TEST(ScriptDriver, MouseLinesAnswerDrawings) {
+    ScriptDriver driver(scriptOf("mouse 12.5 40\nmouse 3 4 right\nmouse 100 200 MOVE\nkey Space\n"));
+    DrawingInput left = driver.drawingInput(smallDrawing());
+    EXPECT_EQ(left.kind, DrawingInput::Kind::Click);
+    EXPECT_EQ(left.button, 1);
+    EXPECT_DOUBLE_EQ(left.x, 12.5);
+    EXPECT_DOUBLE_EQ(left.y, 40);
+    DrawingInput right = driver.drawingInput(smallDrawing());
+    EXPECT_EQ(right.kind, DrawingInput::Kind::Click);
+    EXPECT_EQ(right.button, 2);
+    DrawingInput move = driver.drawingInput(smallDrawing());
+    EXPECT_EQ(move.kind, DrawingInput::Kind::PointerMoved);
+    EXPECT_DOUBLE_EQ(move.x, 100);
+    EXPECT_DOUBLE_EQ(move.y, 200);
+    EXPECT_EQ(driver.drawingInput(smallDrawing()).key, ' ');
+    EXPECT_EQ(driver.trace()[1], "mouse 12.5 40");
+
+    for (const char* bad : {"mouse\n", "mouse 1\n", "mouse 1 2 middle\n", "mouse x 2\n", "mouse 1 2 left 3\n"}) {
+        try {
+            scriptOf(bad);
+            ADD_FAILURE() << bad << " was taken";
+        } catch (const ScriptError& e) {
+            EXPECT_EQ(e.line, 1) << bad;
+        }
+    }
+    ScriptDriver atMainWindow(scriptOf("mouse 1 2\n"));
+    EXPECT_THROW(atMainWindow.nextEvent({}, [](int) { return MenuItemState::Normal; }), ScriptError);
+}
+
 TEST(ScriptDriver, ReportTextIsTheAnswerOrNothing) {
     ScriptDriver driver(scriptOf("answer 2.5\n"));
     EXPECT_EQ(driver.reportText("Harmonic 1-999 ==> ('0'=exit) "), "2.5");

@@ -204,13 +204,15 @@ TEST(SkyTables, PassagesOfCircumpolarAndNeverRisingPositions) {
     EXPECT_NEAR(p.rising, -200 / 15.0 + 24, 1e-12);
 }
 
-// A chart at latitude 50 with identity frames: stars at their catalogue places.
+// A chart at latitude 50 with identity frames and the Sun of early January: stars near their
+// catalogue places.
 ChartRecord skyChart() {
     ChartRecord chart = test::houseChart(50, 100, 23.44);
     chart.chartJD = j2000;
     chart.frames.obliquities[1] = {chart.sinObliquity, chart.cosObliquity};
     chart.positions[2][col::rightAscension] = 280;
     chart.positions[2][col::declination] = -23;
+    chart.sunEquatorial = {toVector(280, -23, 0.983), toVector(10, 0, 0.0172)};
     return chart;
 }
 

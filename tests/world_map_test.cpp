@@ -147,5 +147,37 @@ TEST(WorldMapProjection, LongitudesWrapFromAnyWestBound) {
     EXPECT_DOUBLE_EQ(mapPoint(view, 0, -180).x, 180);
 }
 
+// The outline as drawn: the antimeridian's dots in the first and the last pixel column (a dot covers the
+// pixel right of its point), the south bound's in the last row, nothing outside the latitude bounds,
+// and each pixel once.
+TEST(WorldMapDrawing, EdgeDotsStayInsideTheWindow) {
+    Drawing d;
+    d.width = 720;
+    d.height = 360;
+    MapView view = wholeWorldView(720, 360);
+    view.southLatitude = -85;
+    // The second record falls in the first one's pixel: filled once.
+    const std::vector<WorldMapRecord> records = {{0, -18000}, {-10, -17990}, {0, 18000}, {-8500, 0}, {-8501, 0}, {9000, 9000}};
+    drawWorldMap(d, records, view, {0, 255, 255});
+    auto dots = d.all<DotShape>();
+    ASSERT_EQ(dots.size(), 4u);
+    EXPECT_DOUBLE_EQ(dots[0].at.x, 0);
+    EXPECT_DOUBLE_EQ(dots[1].at.x, 719);
+    EXPECT_DOUBLE_EQ(dots[2].at.y, 359);
+    EXPECT_DOUBLE_EQ(dots[3].at.y, 10);  // 90° north, 175° above the south bound at 2 pixels a degree
+    EXPECT_EQ(dots[0].colour, (Rgb{0, 255, 255}));
+}
+
+TEST(WorldMapProjection, PlaceUnderAWindowPointInvertsTheProjection) {
+    const MapView view = wholeWorldView(800, 600);
+    for (auto [latitude, longitude] : {std::pair{29.56, -95.09}, {-33.85, 151.06}, {78.2, 15.6}, {0.0, 179.5}}) {
+        WindowPoint at = mapPoint(view, latitude, longitude);
+        GeographicPlace place = placeAt(view, at.x, at.y);
+        EXPECT_NEAR(place.latitude, latitude, 1e-9);
+        EXPECT_NEAR(place.longitude, longitude, 1e-9);
+    }
+    EXPECT_NEAR(placeAt(view, 800, 0).longitude, -180, 1e-9);  // the right edge is brought into -180..180
+}
+
 }  // namespace
 }  // namespace orvel

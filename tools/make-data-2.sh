@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Regenerates the installation data made from the reference ephemeris (Swiss Ephemeris) and the
-# JPL minor-body element file: pluton.fle, main_asteroid_elements.csv, long.fle, asteroid.fle,
-# named.dat, distant.dat, sample.csv and library_asteroids.txt, all written to data/. Takes a minute
-# and a half on one core (measured 76 s, almost all of it the numerical integration of the minor-body
-# orbits).
+# JPL minor-body element file: pluton.fle, main_asteroid_elements.csv, long.fle, close_passes.txt,
+# asteroid.fle, named.dat, distant.dat, sample.csv and library_asteroids.txt, all written to data/.
+# Takes a minute and a half on one core (measured 76 s, almost all of it the numerical integration of
+# the minor-body orbits).
 # Usage: tools/make-data-2.sh BUILD_DIR [SHARED_DATA_DIR]
 #   BUILD_DIR        a configured build tree of this checkout (the generators are built there)
 #   SHARED_DATA_DIR  the gathered source data (default: ../shared/data beside the checkout)

@@ -37,6 +37,7 @@ BuiltinTables loadBuiltinTables(const std::string& installDir) {
     tables.signClasses = loadSignClasses(installDir + "sign_elements.txt");
     tables.houseLabels = loadHouseLabels(installDir + "house_labels.txt");
     tables.constellations = loadConstellationBoundaries(installDir + "constellations.txt");
+    tables.stars = loadStarCatalogue(installDir + "star_catalogue.txt");
     return tables;
 }
 

@@ -6,6 +6,7 @@
 
 #include "astro/constellations.h"
 #include "astro/point_table.h"
+#include "astro/stars.h"
 #include "chart/analysis_tables.h"
 #include "chart/aspect_table.h"
 #include "chart/degree_symbols.h"
@@ -26,11 +27,12 @@ struct BuiltinTables {
     HouseLabels houseLabels;
     std::vector<ConstellationBoundary> constellations;  // B1875.0, in the published order
     SymbolTable symbols;  // the degree symbols, read by the start-up from the user's or the installed file
+    StarCatalogue stars;                                // 1..starCatalogueSize, by right ascension
 };
 
 // Reads signs.txt, weekdays.txt, points.csv, ayanamsas.txt, aspects.txt, dignities.txt, labels.txt,
-// sign_elements.txt, house_labels.txt and constellations.txt from `installDir`. Throws
-// InstallationError.
+// sign_elements.txt, house_labels.txt, constellations.txt and star_catalogue.txt from `installDir`.
+// Throws InstallationError.
 BuiltinTables loadBuiltinTables(const std::string& installDir);
 
 }  // namespace orvel

@@ -12,15 +12,22 @@
 #include "commands/chart_analysis.h"
 #include "commands/chart_wheel.h"
 #include "commands/combined_charts.h"
+#include "commands/coordinates.h"
+#include "commands/ephemerides.h"
 #include "commands/full_display.h"
 #include "commands/harmonics.h"
 #include "commands/house_cusps.h"
 #include "commands/midpoints.h"
 #include "commands/minor_bodies.h"
 #include "commands/octoscope.h"
+#include "commands/phenomena.h"
+#include "commands/primary_directions.h"
 #include "commands/progressions.h"
 #include "commands/radix.h"
+#include "commands/sky_graphics.h"
+#include "commands/sky_lists.h"
 #include "commands/swiss_ephemeris.h"
+#include "commands/table_of_houses.h"
 
 namespace orvel {
 
@@ -48,7 +55,7 @@ const CommandDescriptor rows[] = {
     {menu::transits, nullptr, Radix},
     {menu::solarReturn, nullptr, Radix, false, false, MenuUnlock::WhenFresh, asksPlace},
     {menu::lunarReturn, nullptr, Radix, false, false, MenuUnlock::Never, asksPlace},
-    {menu::primaries, nullptr, AskWhich},
+    {menu::primaries, primariesCommand, AskWhich},
     {menu::erase, eraseCommand, Skipped},
     {menu::sortAll, sortAllCommand, AskWhich, false, shortcut},
     {menu::midpointPictures, midpointPicturesCommand, AskWhich},
@@ -65,23 +72,23 @@ const CommandDescriptor rows[] = {
     {menu::planetaryWeighting, weightingCommand, AskWhich},
     {menu::elementsAndQualities, elementsQualitiesCommand, AskWhich, graphic},
     {menu::fullDisplay, fullDisplayCommand, AskWhich},
-    {menu::fixedStars, nullptr, AskWhich},
-    {menu::paranatellontas, nullptr, AskWhich},
-    {menu::speculum, nullptr, AskWhich},
+    {menu::fixedStars, fixedStarsCommand, AskWhich},
+    {menu::paranatellontas, paransCommand, AskWhich},
+    {menu::speculum, speculumCommand, AskWhich},
     {menu::namedAsteroids, namedAsteroidsCommand, AskWhich},
     {menu::distantObjects, distantObjectsCommand, AskWhich},
-    {menu::deepSpace, nullptr, AskWhich},
+    {menu::deepSpace, deepSpaceCommand, AskWhich},
     {menu::swissEphemeris, libraryPositionsCommand, AskWhich},
     {menu::positionAccuracy, libraryAccuracyCommand, Working},
     {menu::natalChart, natalChartCommand, Working, graphic},
     {menu::octoscope, octoscopeCommand, Working, graphic},
     {menu::heliocentric, heliocentricCommand, Working, graphic},
-    {menu::constellations, nullptr, Working, graphic},
-    {menu::horizon, nullptr, Working, graphic},
-    {menu::sphere, nullptr, Working, graphic},
+    {menu::constellations, constellationsCommand, Working, graphic},
+    {menu::horizon, horizonCommand, Working, graphic},
+    {menu::sphere, sphereCommand, Working, graphic},
     {menu::compass, compassCommand, Working, graphic},
-    {menu::cartography, nullptr, Working, graphic},
-    {menu::graphicTransits, nullptr, Working, graphic},
+    {menu::cartography, cartographyCommand, Working, graphic},
+    {menu::graphicTransits, graphicTransitsCommand, Working, graphic},
     {menu::calendar, showCalendar, Skipped},
     {menu::fileOutput, chooseOutputFile, Skipped},
     {menu::printerOutput, togglePrinter, Skipped},
@@ -89,11 +96,11 @@ const CommandDescriptor rows[] = {
     {menu::selectionOfPlanets, selectPlanets, Skipped},
     {menu::globalDefaults, globalDefaults, Skipped},
     // 67..81: the Houses menu, one row per system below.
-    {menu::tableOfHouses, nullptr, Working},
-    {menu::generateEphemerides, nullptr, Working, false, shortcut},
-    {menu::coordinates, nullptr, Working},
+    {menu::tableOfHouses, tableOfHousesCommand, Working},
+    {menu::generateEphemerides, ephemerisCommand, Working, false, shortcut},
+    {menu::coordinates, coordinatesCommand, Working},
     {menu::orbitalElements, orbitalElementsCommand, Working},
-    {menu::phenomena, nullptr, Working},
+    {menu::phenomena, phenomenaCommand, Working},
     {menu::readme, openReadme, Skipped},
     {menu::homepage, openHomepage, Skipped},
     {menu::mail, openMail, Skipped},

@@ -23,6 +23,20 @@ Notation notationOf(Program& p) {
     return nt;
 }
 
+Notation listNotation(Program& p) {
+    p.report.degreeSign = "\u00B0";
+    Notation nt = notationOf(p);
+    nt.report = nullptr;
+    return nt;
+}
+
+void showListUntilClosed(Program& p, const ListView& view, const std::function<void(int row)>& activate) {
+    p.ui.hideProgress();
+    p.ui.showList(view, activate);
+    finishReport(p.report);
+    p.ui.hideList();
+}
+
 namespace {
 constexpr int normalWindow = 600, smallScreenWindow = 576, tallWindowMargin = 50;
 }  // namespace

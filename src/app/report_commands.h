@@ -4,6 +4,7 @@
 #include <string>
 
 #include "report/notation.h"
+#include "ui/interaction.h"
 
 namespace orvel {
 
@@ -14,6 +15,13 @@ void reportHeading(Program& p, const std::string& title);
 
 // The notations of the working chart, printing through the report channel at a column.
 Notation notationOf(Program& p);
+
+// The notation of list views: the ANSI degree sign becomes the program's, nothing is printed.
+Notation listNotation(Program& p);
+
+// Shows a finished list until the user closes it ("close list"); a double click on a row calls
+// `activate` with its 0-based number.
+void showListUntilClosed(Program& p, const ListView& view, const std::function<void(int row)>& activate = {});
 
 // The height of the main window in pixels: 600, or the taller form's.
 int reportWindowHeight(const Program& p);

@@ -113,11 +113,16 @@ bool showDrawingWindow(Program& p, const std::function<Drawing(DrawingSize)>& dr
             case DrawingInput::Kind::Legend:
                 showLegend(p);
                 continue;
+            case DrawingInput::Kind::PointerMoved:
+                if (window.pointerMoved) window.pointerMoved(drawing, {input.x, input.y});
+                continue;
             case DrawingInput::Kind::Closed:
                 action = 27;
                 break;
             case DrawingInput::Kind::Click:
-                if (input.button == 2) {
+                if (input.button == 2 && window.rightClickContinues) {
+                    action = ' ';
+                } else if (input.button == 2) {
                     int entry = p.ui.popupMenu(entries);
                     if (entry >= 1 && entry <= static_cast<int>(actions.size())) action = actions[static_cast<std::size_t>(entry - 1)];
                 }
@@ -139,6 +144,14 @@ bool showDrawingWindow(Program& p, const std::function<Drawing(DrawingSize)>& dr
     if (cancelled) p.report.cancelled = true;
     return !cancelled;
 }
+
+WindowTitle::WindowTitle(Program& p, int menuIndex) : p_(p) {
+    int entry = p.state.menuItemNumber.at(static_cast<std::size_t>(menuIndex));
+    title_ = trimmed(p.state.menuText.at(static_cast<std::size_t>(entry - 1)));
+    p.ui.setWindowTitle(title_);
+}
+
+WindowTitle::~WindowTitle() { p_.ui.setWindowTitle(p_.state.windowTitle); }
 
 WheelRequest wheelRequestOf(Program& p, DrawingSize size, bool natal, bool heliocentric, bool biWheel) {
     WheelRequest request;
@@ -179,7 +192,10 @@ WheelTables wheelTablesOf(const Program& p) {
 }
 
 DrawingWindow wheelWindowOf(const Program& p) {
-    return {p.state.windowTitle, p.options.centaurs && p.options.centaurGlyphs};
+    DrawingWindow window;
+    window.title = p.state.windowTitle;
+    window.legend = p.options.centaurs && p.options.centaurGlyphs;
+    return window;
 }
 
 int wheelBodyCount(const Program& p) {

@@ -17,13 +17,32 @@ struct Program;
 struct DrawingWindow {
     std::string title;      // the picture's proposed file name, without ".bmp"
     bool legend = false;    // the "legend" button, which shows the glyph legend
+    bool rightClickContinues = false;  // a right click continues (the map windows) instead of the popup
+    // Called while the pointer moves over the drawing with the pointer's place; it may change the
+    // drawing (a read-out of what lies under the pointer), which is then shown again.
+    std::function<void(Drawing&, Point)> pointerMoved;
 };
 
 // Shows the drawing `draw` makes for the drawing area's size and waits: Space, Enter and "P" continue,
 // Esc cancels the command (sets the report's cancelled flag); "C" copies the window's picture, "S"
 // saves the drawing under a name the user picks (BMP, or PNG or SVG by the name's ending), "W" prints
-// the white wheel; a right click offers the same as a popup. False when the user cancelled.
+// the white wheel; a right click offers the same as a popup (or continues, `rightClickContinues`).
+// False when the user cancelled.
 bool showDrawingWindow(Program& p, const std::function<Drawing(DrawingSize)>& draw, const DrawingWindow& window);
+
+// While a graphic command other than the natal wheel draws, its menu text is the window's title.
+class WindowTitle {
+public:
+    WindowTitle(Program& p, int menuIndex);
+    ~WindowTitle();
+    WindowTitle(const WindowTitle&) = delete;
+    WindowTitle& operator=(const WindowTitle&) = delete;
+    const std::string& title() const { return title_; }
+
+private:
+    Program& p_;
+    std::string title_;
+};
 
 // The wheel's view of the program: its style, points and centre-box texts for a drawing of that size.
 // The centre box shows the place and the sidereal time unless `heliocentric`, the house system when

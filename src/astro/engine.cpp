@@ -48,7 +48,7 @@ bool insideCoverage(const ChartRecord& chart, int b) {
 
 std::optional<StateVector> longRangeRoute(const EngineContext& engine, ChartRecord& chart, int b) {
     if (!engine.files || !insideCoverage(chart, b)) return std::nullopt;
-    std::optional<StateVector> s = longRangeState(engine.files->longRange(), b, dynamicalDayOf(chart));
+    std::optional<StateVector> s = longRangeState(*engine.files, b, dynamicalDayOf(chart));
     if (!s) return std::nullopt;
     return osculatingToDate(engine.tables, chart, b, *s);
 }

@@ -141,6 +141,14 @@ std::optional<StateVector> longRangeState(const IntegerFile& file, int b, double
     return tabulatedState(file, blockStart, *at, unit, longRangeStep, false);
 }
 
+std::optional<StateVector> longRangeState(const MinorBodyFiles& files, int b, double dynamicalDay) {
+    if (b < firstLongRangeBody || b > lastLongRangeBody) return std::nullopt;
+    if (files.longRange().isOpen()) {
+        if (std::optional<StateVector> s = closePassState(files.closePasses(), b, dynamicalDay)) return s;
+    }
+    return longRangeState(files.longRange(), b, dynamicalDay);
+}
+
 std::optional<StateVector> damocloidState(const IntegerFile& file, int j, double dynamicalDay) {
     if (j < 1 || j > static_cast<int>(damocloidBodies)) return std::nullopt;
     const std::size_t block = file.size() / damocloidBodies;  // integers per body
@@ -158,6 +166,10 @@ MinorBodyFiles::Holder MinorBodyFiles::open(const std::string& installDir) {
     if (holders_++ == 0) {
         longRange_.open(installDir + "long.fle");
         damocloids_.open(installDir + "asteroid.fle");
+        if (closePassesDir_ != installDir) {
+            closePasses_ = loadClosePasses(installDir + "close_passes.txt");
+            closePassesDir_ = installDir;
+        }
     }
     return Holder(this);
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/close_passes.h"
 #include "astro/kepler.h"
 #include "io/integer_file.h"
 
@@ -75,7 +76,9 @@ std::optional<StateVector> longRangeState(const IntegerFile& file, int body, dou
 std::optional<StateVector> damocloidState(const IntegerFile& file, int j, double dynamicalDay);
 
 // long.fle and asteroid.fle, open while a chart computation or a command that computes a long run of
-// instants needs them. Openings nest: the files are closed when the last holder goes.
+// instants needs them. Openings nest: the files are closed when the last holder goes. The close passes
+// of close_passes.txt are read at the first opening from a directory and kept (a small table, and
+// charts are computed often).
 class MinorBodyFiles {
 public:
     class Holder {
@@ -98,6 +101,8 @@ public:
 
     const IntegerFile& longRange() const { return longRange_; }
     const IntegerFile& damocloids() const { return damocloids_; }
+    // None when close_passes.txt is missing or damaged: long.fle then serves alone, and no file is named.
+    const std::vector<ClosePass>& closePasses() const { return closePasses_; }
 
     // The names of the files a route needed and could not read since they were opened.
     std::vector<std::string> unreadableFiles() const;
@@ -106,8 +111,15 @@ private:
     void release();
 
     IntegerFile longRange_, damocloids_;
+    std::vector<ClosePass> closePasses_;
+    std::optional<std::string> closePassesDir_;  // where closePasses_ were read from
     int holders_ = 0;
 };
+
+// Body 11..92 from the open files, as the long-range route takes it: from the finer records of a close
+// pass where one serves the date, from long.fle elsewhere. The close passes only refine long.fle: while
+// it is not open, neither serves.
+std::optional<StateVector> longRangeState(const MinorBodyFiles& files, int body, double dynamicalDay);
 
 // ---- Elements given from outside ----------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "astro/light_deflection.h"
 #include "io/csv.h"
 #include "io/table_file.h"
 
@@ -62,10 +63,18 @@ StarRecord starOf(const std::vector<std::string>& items, const CatalogueLine& li
     return star;
 }
 
-// Annual aberration with the Earth's velocity (the Sun's geocentric velocity negated), then the
-// precession from J2000.0 and the nutation.
-Vec3 aberratedToDate(Vec3 p, const FixedObjectDate& date) {
-    for (int k = 0; k < 3; ++k) p[k] -= lightDaysPerAU * date.sun.velocity[k];
+// The geocentric Sun of the date turned back to the mean equator and equinox of J2000.0, the frame in
+// which the catalogue's directions take their annual parallax, deflection and aberration.
+StateVector sunInCatalogueFrame(const FixedObjectDate& date) {
+    const Matrix3& precession = date.frames.equatorialPrecession;
+    return {multiplyTransposed(precession, date.sun.position), multiplyTransposed(precession, date.sun.velocity)};
+}
+
+// The Sun's light deflection, annual aberration with the Earth's velocity (the Sun's geocentric
+// velocity negated), then the precession from J2000.0 and the nutation.
+Vec3 apparentFromCatalogueFrame(Vec3 p, const StateVector& sun, const FixedObjectDate& date) {
+    p = starDeflectedBySun(p, -1.0 * sun.position);
+    for (int k = 0; k < 3; ++k) p[k] -= lightDaysPerAU * sun.velocity[k];
     return multiply(date.frames.nutationMatrix, multiply(date.frames.equatorialPrecession, p));
 }
 
@@ -123,14 +132,15 @@ StarPlace readStar(const StarCatalogue& catalogue, int n, const FixedObjectDate&
     Vec3 p{x + (radial * x - muAlpha * y - muDelta * std::sin(delta) * std::cos(alpha)) * t,
            y + (radial * y + muAlpha * x - muDelta * std::sin(delta) * std::sin(alpha)) * t,
            z + (radial * z + muDelta * std::cos(delta)) * t};
-    for (int k = 0; k < 3; ++k) p[k] += parallax * date.sun.position[k];  // annual parallax
+    const StateVector sun = sunInCatalogueFrame(date);
+    for (int k = 0; k < 3; ++k) p[k] += parallax * sun.position[k];  // annual parallax
 
-    const Polar place = toPolar(aberratedToDate(p, date));
+    const Polar place = toPolar(apparentFromCatalogueFrame(p, sun, date));
     return {place.longitude, place.latitude, star.magnitude / 10.0, star.name};
 }
 
 Vec3 apparentDirection(double rightAscension, double declination, const FixedObjectDate& date) {
-    return aberratedToDate(toVector(rightAscension, declination, 1), date);
+    return apparentFromCatalogueFrame(toVector(rightAscension, declination, 1), sunInCatalogueFrame(date), date);
 }
 
 }  // namespace orvel

@@ -2,7 +2,7 @@
 // The bright-star catalogue and the apparent place of fixed objects: the catalogue loaded once at
 // start-up from star_catalogue.txt, the conversion of its sexagesimal items, and the apparent right
 // ascension and declination of date of a catalogue star or of a fixed J2000.0 direction (space motion,
-// annual parallax, annual aberration, precession, nutation).
+// annual parallax, the Sun's light deflection, annual aberration, precession, nutation).
 //
 // Angles are degrees at the interfaces; positions are referred to the true equator and equinox of the
 // date given by a FixedObjectDate.
@@ -61,12 +61,12 @@ struct StarPlace {
 };
 
 // Star n (1-based) of the catalogue at its apparent place of the date: proper motion and radial
-// velocity over T, annual parallax and annual aberration (both in the J2000.0 frame, before the
-// precession), precession from J2000.0 and nutation.
+// velocity over T; annual parallax, the Sun's light deflection and annual aberration in the J2000.0
+// frame (the Sun's vectors of date turned back to it); precession from J2000.0 and nutation.
 StarPlace readStar(const StarCatalogue& catalogue, int n, const FixedObjectDate& date);
 
-// The unit vector of a direction referred to J2000.0 after annual aberration, precession and nutation:
-// true equator and equinox of the date.
+// The unit vector of a direction referred to J2000.0 after the Sun's light deflection, annual
+// aberration, precession and nutation: true equator and equinox of the date.
 Vec3 apparentDirection(double rightAscension, double declination, const FixedObjectDate& date);
 
 }  // namespace orvel

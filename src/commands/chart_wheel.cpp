@@ -7,29 +7,10 @@
 #include "app/wheel_window.h"
 #include "chart/houses.h"
 #include "graphics/chart_wheel.h"
-#include "io/text.h"
 
 namespace orvel {
 
 namespace {
-
-// The command's menu text becomes the window title while it draws.
-class WindowTitle {
-public:
-    WindowTitle(Program& p, int menuIndex) : p_(p) {
-        int entry = p.state.menuItemNumber.at(static_cast<std::size_t>(menuIndex));
-        title_ = trimmed(p.state.menuText.at(static_cast<std::size_t>(entry - 1)));
-        p.ui.setWindowTitle(title_);
-    }
-    ~WindowTitle() { p_.ui.setWindowTitle(p_.state.windowTitle); }
-    WindowTitle(const WindowTitle&) = delete;
-    WindowTitle& operator=(const WindowTitle&) = delete;
-    const std::string& title() const { return title_; }
-
-private:
-    Program& p_;
-    std::string title_;
-};
 
 // The houses of the Zodiacal system for the heliocentric wheel; the chart, its texts and the house
 // system are as before afterwards.

@@ -45,14 +45,6 @@ std::vector<std::string> fileLines(const std::string& path) {
     return lines;
 }
 
-// The notation of the list views and the messages: the ANSI degree sign, no printing.
-Notation listNotation(Program& p) {
-    p.report.degreeSign = "\u00B0";
-    Notation nt = notationOf(p);
-    nt.report = nullptr;
-    return nt;
-}
-
 double perihelionDistance(const OrbitElements& o) { return o.a * (1 - o.e); }
 
 // The working chart's time set-up and Sun, which every user-object position needs.
@@ -91,14 +83,6 @@ void showIntegratedPosition(Program& p, const std::string& heading) {
                              trimmed(degMinText(nt, row[col::declination], 360, 0)) + "|IAU = " +
                              constellationOfPoint(p, userObjectPoint);
     p.ui.messageBox(text, padded("OK", 20), 1);
-}
-
-// Shows a list until the user closes it; a double click on a row calls `activate`.
-void showUntilClosed(Program& p, const ListView& view, const std::function<void(int row)>& activate) {
-    p.ui.hideProgress();
-    p.ui.showList(view, activate);
-    finishReport(p.report);
-    p.ui.hideList();
 }
 
 std::string uncertaintyText(double arcSeconds) {
@@ -336,7 +320,7 @@ void namedAsteroidsCommand(Program& p) {
     }
     for (int b = 1; b <= 10; ++b)
         view.rows.push_back(bodyListRow(p, {trimmed(p.tables.points[static_cast<std::size_t>(b)].name)}, b));
-    showUntilClosed(p, view, [&](int row) {
+    showListUntilClosed(p, view, [&](int row) {
         if (row < 0 || row >= static_cast<int>(objects.size())) return;
         const OrbitElements& o = objects[static_cast<std::size_t>(row)];
         if (perihelionDistance(o) <= 1) {
@@ -371,7 +355,7 @@ void distantObjectsCommand(Program& p) {
         view.rows.push_back(std::move(row));
         objects.push_back(r);
     }
-    showUntilClosed(p, view, [&](int row) {
+    showListUntilClosed(p, view, [&](int row) {
         if (row < 0 || row >= static_cast<int>(objects.size())) return;
         const DistantRecord& r = objects[static_cast<std::size_t>(row)];
         placeIntegrated(p, r.elements, listStep);

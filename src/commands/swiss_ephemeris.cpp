@@ -113,14 +113,6 @@ SwissLibrary* preparedLibrary(Program& p) {
     return p.swiss.get();
 }
 
-// Shows a finished list until the user closes it.
-void showUntilClosed(Program& p, const ListView& view) {
-    p.ui.hideProgress();
-    p.ui.showList(view);
-    finishReport(p.report);
-    p.ui.hideList();
-}
-
 }  // namespace
 
 std::string libraryBodyName(SwissLibrary& library, int body) {
@@ -173,7 +165,7 @@ void libraryPositionsCommand(Program& p) {
     for (auto [name, value] : {std::pair{"Ascendant", angles[0]}, {"Midheaven", angles[1]}, {"Vertex", angles[3]}})
         view.rows.push_back({name, angleTextTenths(nt, value, 360), zodiacText(nt, value, 0).longForm, "", "", ""});
     library->close();
-    showUntilClosed(p, view);
+    showListUntilClosed(p, view);
 }
 
 void libraryAccuracyCommand(Program& p) {
@@ -258,7 +250,7 @@ void libraryAccuracyCommand(Program& p) {
     }
     library->close();
     if (count > 1)
-        showUntilClosed(p, view);
+        showListUntilClosed(p, view);
     else
         p.ui.hideProgress();
     p.options.universalTime = universalTime;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "io/world_map.h"
+#include "ui/drawing.h"
 
 namespace orvel {
 
@@ -41,5 +42,17 @@ WindowPoint mapPoint(const MapView& view, double latitude, double longitude);
 // One dot per record whose latitude lies within the view's latitude bounds (bounds included), in the
 // order of the records; the others are skipped.
 std::vector<WindowPoint> worldMapDots(std::span<const WorldMapRecord> records, const MapView& view);
+
+// The coastline: the pixel of each of worldMapDots filled in `colour` (a one-pixel dot at its top left
+// corner, once per pixel), those on the right and bottom edges in the drawing's last column and row.
+void drawWorldMap(Drawing& drawing, std::span<const WorldMapRecord> records, const MapView& view, Rgb colour);
+
+// The geographic place under a window point: latitude north bound − y / y-scale, longitude (east
+// positive) x / x-scale + west bound, brought into −180..180.
+struct GeographicPlace {
+    double latitude = 0;
+    double longitude = 0;  // east positive
+};
+GeographicPlace placeAt(const MapView& view, double x, double y);
 
 }  // namespace orvel

@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace orvel {
 
 namespace {
@@ -29,7 +31,7 @@ FormDialog::FormDialog(Form& form, const FormHandler& handler, QWidget* parent)
         if (form.fontSize > 0) f.setPointSize(form.fontSize);
         setFont(f);
     }
-    auto* radios = new QButtonGroup(this);
+    std::map<std::string, QButtonGroup*> radioGroups;
     for (const auto& c : form.controls) {
         QWidget* w = nullptr;
         const std::string name = c.name;
@@ -54,7 +56,9 @@ FormDialog::FormDialog(Form& form, const FormHandler& handler, QWidget* parent)
             }
             case FormControl::Kind::RadioButton: {
                 auto* radio = new QRadioButton(qtext(c.caption), this);
-                radios->addButton(radio);
+                QButtonGroup*& group = radioGroups[c.group];
+                if (!group) group = new QButtonGroup(this);
+                group->addButton(radio);
                 connect(radio, &QRadioButton::toggled, this, [this, name](bool on) {
                     if (on) send(name, FormEvent::Toggle);
                 });
@@ -82,6 +86,7 @@ FormDialog::FormDialog(Form& form, const FormHandler& handler, QWidget* parent)
                 break;
         }
         w->setObjectName(qtext(c.name));
+        if (!c.toolTip.empty()) w->setToolTip(qtext(c.toolTip));
         w->setGeometry(c.x, c.y, c.width, c.height);
         widgets_[c.name] = w;
     }

@@ -38,6 +38,7 @@ QFont screenFont(int cellHeight) {
 ScreenWidget::ScreenWidget(QWidget* parent) : QWidget(parent), font_(screenFont(18)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);  // the pointer's moves over a drawing, without a button held
 }
 
 void ScreenWidget::setCellSize(int height, int width) {
@@ -97,6 +98,11 @@ void ScreenWidget::mousePressEvent(QMouseEvent* event) {
     } else if (event->button() == Qt::LeftButton) {
         emit clicked(at.x(), at.y(), 1);
     }
+}
+
+void ScreenWidget::mouseMoveEvent(QMouseEvent* event) {
+    QPointF at = event->position();
+    emit pointerMoved(at.x(), at.y());
 }
 
 MainWindow::MainWindow() {

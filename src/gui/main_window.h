@@ -33,12 +33,14 @@ public:
 signals:
     void rightClicked();
     void clicked(double x, double y, int button);  // button 1 left, 2 right
+    void pointerMoved(double x, double y);
     void resized();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     QImage picture_;

@@ -121,6 +121,11 @@ QtInteraction::QtInteraction() : window_(std::make_unique<MainWindow>()) {
     QObject::connect(window_->screen(), &ScreenWidget::clicked, [this](double x, double y, int button) {
         if (waiting_ == Waiting::Drawing) pendingDrawing_ = DrawingInput{DrawingInput::Kind::Click, 0, x, y, button};
     });
+    QObject::connect(window_->screen(), &ScreenWidget::pointerMoved, [this](double x, double y) {
+        // A move never takes the place of a key or click not yet taken; moves in a row keep the last.
+        bool free = !pendingDrawing_ || pendingDrawing_->kind == DrawingInput::Kind::PointerMoved;
+        if (waiting_ == Waiting::Drawing && free) pendingDrawing_ = DrawingInput{DrawingInput::Kind::PointerMoved, 0, x, y};
+    });
     QObject::connect(window_->screen(), &ScreenWidget::resized, [this] {
         if (waiting_ == Waiting::Drawing) pendingDrawing_ = DrawingInput{DrawingInput::Kind::Resized};
     });

@@ -11,7 +11,7 @@ namespace orvel {
 
 namespace {
 
-const std::u32string blankLine(80, U' ');
+std::u32string blankLine(const ReportChannel& r) { return std::u32string(static_cast<std::size_t>(r.lineWidth), U' '); }
 
 void writeFileLine(ReportChannel& r, const std::string& text) {
     if (r.reportFile.is_open()) r.reportFile << toLatin1(decodeUtf8(text)) << '\n';
@@ -109,6 +109,11 @@ void setTextColour(ReportChannel& r, Rgb colour) { r.textColour = colour; }
 
 void setTextBackground(ReportChannel& r, std::optional<Rgb> colour) { r.textBackground = colour; }
 
+void setLineWidth(ReportChannel& r, int width) {
+    r.lineWidth = width;
+    r.lineBuffer.resize(static_cast<std::size_t>(width), U' ');
+}
+
 void setScreenFont(ReportChannel& r, int size) {
     r.lineHeight = size >= 14 ? 18 : 12;
     r.charWidth = size >= 14 ? 10 : 8;
@@ -142,7 +147,7 @@ void newLines(ReportChannel& r, int n) {
         r.reportText += line + "\r\n";
         if (writingFile(r)) writeFileLine(r, rightTrimmed(r.lineBuffer));
         if (printing(r)) r.ui.printNewLine();
-        r.lineBuffer = blankLine;
+        r.lineBuffer = blankLine(r);
     }
 }
 
@@ -192,7 +197,7 @@ void redirectionBanner(ReportChannel& r) {
 
 void endOfScreen(ReportChannel& r) {
     r.reportText += encodeUtf8(r.lineBuffer) + "\r";
-    r.lineBuffer = blankLine;
+    r.lineBuffer = blankLine(r);
     r.finished = false;
     r.cancelled = false;
     r.keyPressed = 0;
@@ -211,7 +216,7 @@ void endOfScreen(ReportChannel& r) {
     }
     r.ui.showReportButton(ReportButton::ToFile, false);
     r.reportText.clear();
-    r.lineBuffer = blankLine;
+    r.lineBuffer = blankLine(r);
     clearReportScreen(r);
 }
 

@@ -67,6 +67,8 @@ void newLines(ReportChannel& r, int n);
 void setTextColour(ReportChannel& r, Rgb colour);
 // The background of the fragments printed next; none: the screen's.
 void setTextBackground(ReportChannel& r, std::optional<Rgb> colour);
+// The width of the line buffer in characters: 80, or 96 for the wide tables.
+void setLineWidth(ReportChannel& r, int width);
 // The report screen's font: size 14 gives text lines of 18 pixels and cells 10 pixels wide, size 9
 // lines of 12 and cells of 8.
 void setScreenFont(ReportChannel& r, int size);

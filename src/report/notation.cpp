@@ -1,5 +1,6 @@
 #include "report/notation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -34,6 +35,10 @@ std::string printed(const Notation& nt, int column, std::string text) {
 }
 
 const SignRow& signRow(const Notation& nt, int sign) { return (*nt.signs)[static_cast<std::size_t>(sign)]; }
+
+// The sign 1..12 of a longitude 0 <= lambda < 360; a longitude that is not a number (a position that
+// could not be computed) is shown in the first sign, its digits showing "nan".
+int signOfLongitude(double lambda) { return std::isfinite(lambda) ? std::clamp(static_cast<int>(lambda / 30.0) + 1, 1, 12) : 1; }
 
 // Whole degrees, minutes and seconds of |x|, seconds rounded to `secondDecimals`, with the carries.
 struct Sexagesimal {
@@ -148,7 +153,7 @@ std::string degMinText(const Notation& nt, double x, int range, int n, int colum
 ZodiacText zodiacText(const Notation& nt, double longitude, int n, int column) {
     double lambda = normalize(longitude + nt.zodiacOffset);
     if (lambda >= 360.0) lambda -= 360.0;
-    int sign = static_cast<int>(lambda / 30.0) + 1;
+    int sign = signOfLongitude(lambda);
     double y = toDegMin(lambda - 30.0 * (sign - 1), n);
     if (y >= 30.0) {
         y = 0;
@@ -177,7 +182,7 @@ ZodiacText zodiacText(const Notation& nt, double longitude, int n, int column) {
 std::string zodiacSecondsText(const Notation& nt, double longitude, int column) {
     double lambda = normalize(longitude + 0.0001 + nt.zodiacOffset);
     if (lambda >= 360.0) lambda -= 360.0;
-    int sign = static_cast<int>(lambda / 30.0) + 1;
+    int sign = signOfLongitude(lambda);
     Notation plain = nt;
     plain.report = nullptr;
     std::string text = angleText(plain, lambda - 30.0 * (sign - 1), 360, 1) + " " + signRow(nt, sign).abbreviation;

@@ -43,6 +43,8 @@ struct FormControl {
     int x = 0, y = 0, width = 0, height = 0;
     std::optional<Rgb> colour;  // text colour, where a control has its own
     bool multiLine = false;     // text fields
+    std::string group;          // radio buttons: only those of the same group exclude each other
+    std::string toolTip;
 };
 
 // Controls as the forms build them.
@@ -98,14 +100,15 @@ struct ReportInput {
     int entry = 0;  // Popup: 1-based entry number
 };
 
-// What the user did while a drawing is shown: a key, a mouse button at a point of the drawing, the
-// "legend" button, or a change of the drawing area's size (the drawing is then made again at the new
-// size).
+// What the user did while a drawing is shown: a key, a mouse button at a point of the drawing, a move
+// of the pointer over the drawing (a drawing may then be shown again with what it shows of that
+// point), the "legend" button, or a change of the drawing area's size (the drawing is then made again
+// at the new size).
 struct DrawingInput {
-    enum class Kind { Key, Click, Legend, Resized, Closed };
+    enum class Kind { Key, Click, PointerMoved, Legend, Resized, Closed };
     Kind kind = Kind::Closed;
     char key = 0;            // Key: as in ReportInput
-    double x = 0, y = 0;     // Click: the pointer in the drawing's coordinates
+    double x = 0, y = 0;     // Click, PointerMoved: the pointer in the drawing's coordinates
     int button = 1;          // Click: 1 the left button, 2 the right one
 };
 
@@ -158,7 +161,7 @@ public:
     // A line typed on the report screen after a prompt printed there; nothing when the user cancels.
     virtual std::optional<std::string> askReportText(const std::string& prompt) = 0;
 
-    // Shows a drawing on the main window and waits for the user's key or mouse button.
+    // Shows a drawing on the main window and waits for the user's key, mouse button or pointer move.
     virtual DrawingInput showDrawing(const Drawing& drawing) = 0;
     // The size of the drawing area now: a drawing made for it fills it.
     virtual DrawingSize drawingSize() const = 0;

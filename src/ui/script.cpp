@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -38,7 +39,7 @@ void setToggle(Form& form, const FormHandler& handler, FormControl& control, boo
 
 void selectRadio(Form& form, const FormHandler& handler, FormControl& chosen, bool& finished) {
     for (auto& c : form.controls)
-        if (c.kind == FormControl::Kind::RadioButton) c.checked = false;
+        if (c.kind == FormControl::Kind::RadioButton && c.group == chosen.group) c.checked = false;
     chosen.checked = true;
     finished = handler(form, chosen.name, FormEvent::Toggle) || finished;
 }
@@ -59,6 +60,32 @@ void applyToggleList(Form& form, const FormHandler& handler, const ScriptAction&
         if (!c->enabled) throw ScriptError{answer.line, "button \"" + name + "\" is disabled"};
         setToggle(form, handler, *c, true, finished);
     }
+}
+
+// "X Y [left|right|move]": a click of a button, or a move of the pointer, at pixel (X, Y).
+DrawingInput pointerOfMouseLine(const std::string& text, int line) {
+    std::istringstream words(text);
+    std::string xText, yText, what, extra;
+    words >> xText >> yText >> what >> extra;
+    std::optional<double> x = parseNumber(xText), y = parseNumber(yText);
+    if (!x || !y || !extra.empty())
+        throw ScriptError{line, "mouse takes the pixel X Y and then left, right or move"};
+    what = lowerCased(what);
+    DrawingInput input;
+    input.x = *x;
+    input.y = *y;
+    if (what.empty() || what == "left") {
+        input.kind = DrawingInput::Kind::Click;
+        input.button = 1;
+    } else if (what == "right") {
+        input.kind = DrawingInput::Kind::Click;
+        input.button = 2;
+    } else if (what == "move") {
+        input.kind = DrawingInput::Kind::PointerMoved;
+    } else {
+        throw ScriptError{line, "mouse takes left, right or move, not \"" + what + "\""};
+    }
+    return input;
 }
 
 }  // namespace
@@ -94,6 +121,10 @@ Script::Script(std::istream& in) {
             action.kind = ScriptAction::Kind::Save;
             action.text = trimmed(rest, scriptBlanks);
             if (action.text.empty()) throw ScriptError{number, "save needs a file name"};
+        } else if (verb == "mouse") {
+            action.kind = ScriptAction::Kind::Mouse;
+            action.text = trimmed(rest, scriptBlanks);
+            action.pointer = pointerOfMouseLine(action.text, number);
         } else {
             throw ScriptError{number, "unknown action \"" + verb + "\""};
         }

@@ -6,6 +6,9 @@
 //   click ROW              double-click a row of the list on show (row number from 1, or the text
 //                          of its first column); the list takes the clicks that follow its showing
 //   save FILE              write the drawing on show to a picture file (.png or .svg)
+//   mouse X Y [left|right|move]
+//                          a click of the left (the default) or right button, or a move of the
+//                          pointer, at pixel X, Y of the drawing on show
 // Blank lines and lines starting with "#" are ignored.
 #include <deque>
 #include <istream>
@@ -17,10 +20,11 @@
 namespace orvel {
 
 struct ScriptAction {
-    enum class Kind { Menu, Key, Answer, Click, Save };
+    enum class Kind { Menu, Key, Answer, Click, Save, Mouse };
     Kind kind = Kind::Answer;
     std::string text;
     int line = 0;
+    DrawingInput pointer;  // Mouse: the click or the pointer's move
 };
 
 // A malformed script, or an answer that does not fit its prompt.

@@ -47,6 +47,8 @@ UiEvent ScriptDriver::nextEvent(const std::vector<std::string>& menuText,
                 throw ScriptError{action.line, "a click where no list is shown"};
             case ScriptAction::Kind::Save:
                 throw ScriptError{action.line, "a save where no drawing is shown"};
+            case ScriptAction::Kind::Mouse:
+                throw ScriptError{action.line, "a mouse line where no drawing is shown"};
             case ScriptAction::Kind::Key:
                 return {UiEvent::Kind::Key, 0, scanCodeOfKey(action.text)};
             case ScriptAction::Kind::Menu:
@@ -146,6 +148,11 @@ DrawingInput ScriptDriver::drawingInput(const Drawing& drawing) {
     }
     prompt();
     const ScriptAction* next = script_.peek();
+    if (next && next->kind == ScriptAction::Kind::Mouse) {
+        ScriptAction mouse = script_.take();
+        record("mouse " + mouse.text);
+        return mouse.pointer;
+    }
     if (next && next->kind == ScriptAction::Kind::Key) {
         if (char c = reportCharOfKey(next->text); c != 0) {
             script_.take();

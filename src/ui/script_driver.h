@@ -52,7 +52,8 @@ public:
     bool stopRequested();
     std::optional<std::string> reportText(const std::string& prompt);
 
-    // Renders the drawing for each `save` line that follows, then takes the next key (Enter when none).
+    // Renders the drawing for each `save` line that follows, then takes the next mouse line or key
+    // (Enter when none).
     DrawingInput drawingInput(const Drawing& drawing);
 
     std::optional<std::string> saveFile(const std::string& pattern, const std::string& proposed);

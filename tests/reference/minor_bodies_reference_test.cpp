@@ -1,6 +1,7 @@
 // The minor bodies against the Swiss Ephemeris (its JPL-based files): apparent geocentric positions
 // of Chiron and Pholus (long.fle) and of the four main asteroids (their element table, 300 dates
-// each over its coverage), and an orbit carried twenty years by the integrator.
+// each over its coverage), Chiron over the whole of the reference's range through its pass of Saturn
+// (long.fle with close_passes.txt), and an orbit carried twenty years by the integrator.
 #include <swephexp.h>
 
 #include <gtest/gtest.h>
@@ -75,6 +76,34 @@ TEST_F(MinorBodiesReference, ApparentPositionsOfTheTabulatedBodies) {
             EXPECT_LT(std::fabs(ours[0].latitude - x[1]) * 3600, b.limit) << b.point << " JD " << jd;
             EXPECT_NEAR(ours[0].distance, x[2], 1e-5 * x[2]) << b.point << " JD " << jd;
         }
+    }
+}
+
+// Chiron from AD 675, where the reference starts, to 2103: every 2 days through its pass of Saturn at
+// 0.17 AU in AD 720, whose bend the 200-day records of long.fle miss by up to 94" (the finer records
+// of close_passes.txt serve there), and on 400 dates elsewhere. Worst found, heliocentric / apparent
+// geocentric: 0.11" / 0.12" through the pass, 0.21" / 0.20" elsewhere (long.fle near perihelion).
+TEST_F(MinorBodiesReference, ChironFollowsTheReferenceThroughItsPassOfSaturn) {
+    MinorBodyFiles files;
+    const MinorBodyFiles::Holder open = files.open(test::sourceDataDir());
+    const EphemerisData data{tables().ephemeris, tables().points, tables().ayanamsas, &files};
+    EphemerisRequest request;
+    request.dynamicalTime = true;
+    std::vector<double> dates = datesBetween(1967601.5, 2489507.5, 400);
+    for (double jd = 1983300.5; jd <= 1985100.5; jd += 2) dates.push_back(jd);
+    constexpr double limit = 0.5;  // arc seconds
+    for (double jd : dates) {
+        const auto s = longRangeState(files, 11, jd - julianDayOffset);
+        ASSERT_TRUE(s) << "JD " << jd;
+        const auto x = library(jd, SE_CHIRON, SEFLG_HELCTR | SEFLG_J2000 | SEFLG_NONUT | SEFLG_XYZ | SEFLG_TRUEPOS |
+                                                  SEFLG_NOABERR | SEFLG_NOGDEFL);
+        const Vec3 reference{x[0], x[1], x[2]};
+        EXPECT_LT(vectorLength(s->position - reference) / vectorLength(reference) / arcsecondsToRadians, limit) << "JD " << jd;
+        const auto ours = ephemerisPositions(data, request, jd, {11});
+        ASSERT_EQ(ours.size(), 1u) << "JD " << jd;
+        const auto apparent = library(jd, SE_CHIRON);
+        EXPECT_LT(std::fabs(arcSeconds(ours[0].longitude, apparent[0])), limit) << "JD " << jd;
+        EXPECT_LT(std::fabs(ours[0].latitude - apparent[1]) * 3600, limit) << "JD " << jd;
     }
 }
 

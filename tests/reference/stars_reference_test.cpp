@@ -77,9 +77,8 @@ constexpr ReferenceStar referenceStars[] = {
     {"alfVir", ",alVir"}, {"alfTau", ",alTau"}, {"alfSco", ",alSco"},
 };
 
-// The catalogue's model applies the annual aberration and parallax in the J2000.0 frame, before the
-// precession, and has no light deflection: about 0.5" at a century from J2000.0.
-TEST_F(StarsReference, ApparentPlacesWithinOneAndAHalfArcSeconds) {
+// Within a tenth of a second of arc from 1900 to 2100 (the catalogue's linear space motion).
+TEST_F(StarsReference, ApparentPlacesWithinATenthOfAnArcSecond) {
     double worst = 0;
     for (double jd : {2415020.5, 2451545.0, 2488069.5}) {  // 1900, 2000, 2100
         const ChartRecord chart = chartAt(jd);
@@ -94,10 +93,34 @@ TEST_F(StarsReference, ApparentPlacesWithinOneAndAHalfArcSeconds) {
             const double dDec = (ours.declination - x[1]) * 3600;
             const double difference = std::hypot(dRa, dDec);
             worst = std::max(worst, difference);
-            EXPECT_LT(difference, 1.5) << s.designation << " JD " << jd;
+            EXPECT_LT(difference, 0.1) << s.designation << " JD " << jd;
         }
     }
     std::printf("worst apparent-place difference: %.2f\"\n", worst);
+}
+
+// Stars seen close to the Sun, where its light deflection reaches 1": Regulus 0.47° from the Sun's
+// centre on 22 August 2000, Spica 2.05° on 16 October 2000.
+TEST_F(StarsReference, StarsBesideTheSunIncludeItsLightDeflection) {
+    struct Conjunction {
+        const char* designation;
+        const char* swiss;
+        double jd;
+    };
+    constexpr Conjunction conjunctions[] = {{"alfLeo", ",alLeo", 2451779.15}, {"alfVir", ",alVir", 2451834.42}};
+    for (const Conjunction& c : conjunctions) {
+        const ChartRecord chart = chartAt(c.jd);
+        const StarPlace ours = readStar(catalogue(), starNumber(c.designation), fixedObjectDateOf(chart));
+        char name[SE_MAX_STNAME * 2] = {};
+        std::snprintf(name, sizeof name, "%s", c.swiss);
+        double x[6];
+        char error[AS_MAXCH];
+        ASSERT_GE(swe_fixstar2_ut(name, c.jd, SEFLG_SWIEPH | SEFLG_EQUATORIAL, x, error), 0) << error;
+        const double difference = std::hypot(arcSeconds(ours.rightAscension, x[0]) * std::cos(x[1] * ERFA_DD2R),
+                                             (ours.declination - x[1]) * 3600);
+        std::printf("%s beside the Sun: %.3f\"\n", c.designation, difference);
+        EXPECT_LT(difference, 0.1) << c.designation;
+    }
 }
 
 struct RiseSetPlace {
