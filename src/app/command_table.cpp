@@ -12,6 +12,7 @@
 #include "commands/chart_analysis.h"
 #include "commands/chart_wheel.h"
 #include "commands/combined_charts.h"
+#include "commands/comparison.h"
 #include "commands/coordinates.h"
 #include "commands/ephemerides.h"
 #include "commands/full_display.h"
@@ -24,10 +25,12 @@
 #include "commands/primary_directions.h"
 #include "commands/progressions.h"
 #include "commands/radix.h"
+#include "commands/returns.h"
 #include "commands/sky_graphics.h"
 #include "commands/sky_lists.h"
 #include "commands/swiss_ephemeris.h"
 #include "commands/table_of_houses.h"
+#include "commands/transits.h"
 
 namespace orvel {
 
@@ -50,11 +53,11 @@ const CommandDescriptor rows[] = {
     {menu::progressed, progressionsCommand, Radix},
     {menu::solarArcs, solarArcsCommand, AskWhich},
     {menu::quotidian, nullptr, Working},
-    {menu::comparison, nullptr, Radix},
+    {menu::comparison, comparisonCommand, Radix},
     {menu::relationship, davisonCommand, Radix},
-    {menu::transits, nullptr, Radix},
-    {menu::solarReturn, nullptr, Radix, false, false, MenuUnlock::WhenFresh, asksPlace},
-    {menu::lunarReturn, nullptr, Radix, false, false, MenuUnlock::Never, asksPlace},
+    {menu::transits, transitsCommand, Radix},
+    {menu::solarReturn, solarReturnCommand, Radix, false, false, MenuUnlock::WhenFresh, asksPlace},
+    {menu::lunarReturn, lunarReturnCommand, Radix, false, false, MenuUnlock::Never, asksPlace},
     {menu::primaries, primariesCommand, AskWhich},
     {menu::erase, eraseCommand, Skipped},
     {menu::sortAll, sortAllCommand, AskWhich, false, shortcut},

@@ -21,11 +21,6 @@ namespace {
 
 constexpr int fieldWidth = 150;
 
-void showInputError(Program& p) {
-    std::string pad(22, ' ');
-    p.ui.messageBox(" your input is wrong!|  please try again...", pad + "retry" + pad, 1);
-}
-
 // The small captionless entry window shared by the date, time, longitude and latitude dialogs.
 Form entryForm(const std::string& name, const std::string& field, const std::string& text, int height) {
     Form form;
@@ -168,6 +163,11 @@ std::optional<double> civilTimeCorrection(Program& p) {
 }
 
 }  // namespace
+
+void showInputError(Program& p) {
+    std::string pad(22, ' ');
+    p.ui.messageBox(" your input is wrong!|  please try again...", pad + "retry" + pad, 1);
+}
 
 int digitAt(const std::u32string& text, std::size_t position) {
     if (position < 1 || position > text.size()) return 0;

@@ -16,6 +16,9 @@ bool askChart(Program& p);
 
 void showCalendar(Program& p);  // menu index 61
 
+// " your input is wrong!|  please try again..." with its "retry" button.
+void showInputError(Program& p);
+
 // Today's date as the date dialog shows it: "dd mm yyyy".
 std::string todayDateText(const Program& p);
 

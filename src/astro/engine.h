@@ -47,6 +47,9 @@ struct EngineContext {
 };
 
 inline constexpr double lightTimePerAU = 0.005775518304412;  // days
+// Day numbers strictly between which the searches compute the Sun and Mercury to Neptune from mean
+// elements (`fastMode`): 1 January 599 to 1 January 3401, 0h.
+inline constexpr DaySpan fastModeSpan{218753.5, 1242160.5};
 // From this day number on the giant planets come from the series; Pluto has no table beyond it.
 inline constexpr double outerTableEnd = 1095538.5;
 
