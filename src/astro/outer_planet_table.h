@@ -30,5 +30,7 @@ struct OuterPlanetTable {
 
 // Throws InstallationError when the file is missing, unreadable or not exactly the table's size.
 OuterPlanetTable loadOuterPlanetTable(const std::string& path);
+// The same for the file's bytes already in memory; `file` names them in the error.
+OuterPlanetTable parseOuterPlanetTable(std::span<const char> bytes, const std::string& file);
 
 }  // namespace orvel

@@ -33,7 +33,8 @@ int countOf(const std::string& path, const std::string& field) {
     return n;
 }
 
-int termTotal(const SeriesIndexRow& row) { return std::accumulate(row.begin() + 1, row.end(), 0); }
+// The terms of one coordinate, counted wide: a damaged index may hold counts whose sum no int holds.
+std::int64_t termTotal(const SeriesIndexRow& row) { return std::accumulate(row.begin() + 1, row.end(), std::int64_t{0}); }
 
 double littleEndianDouble(const std::byte* bytes) {
     std::uint64_t bits = 0;
@@ -134,9 +135,14 @@ SeriesIndex loadSeriesIndex(const std::string& path) {
 }
 
 std::vector<SeriesTerm> loadSeriesTerms(const std::string& path, const SeriesIndex& index) {
-    const MappedFile file(path);
-    const std::span<const std::byte> bytes = file.bytes();
-    if (bytes.size() % bytesPerTerm != 0) throw InstallationError{path, "size is not a whole number of terms"};
+    const MappedFile mapped(path);
+    const std::span<const std::byte> bytes = mapped.bytes();
+    return parseSeriesTerms({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, path, index);
+}
+
+std::vector<SeriesTerm> parseSeriesTerms(std::span<const char> content, const std::string& file, const SeriesIndex& index) {
+    const std::span<const std::byte> bytes = std::as_bytes(content);
+    if (bytes.size() % bytesPerTerm != 0) throw InstallationError{file, "size is not a whole number of terms"};
     std::vector<SeriesTerm> terms(bytes.size() / bytesPerTerm);
     static_assert(sizeof(SeriesTerm) == bytesPerTerm);
     if constexpr (std::endian::native == std::endian::little) {
@@ -148,10 +154,10 @@ std::vector<SeriesTerm> loadSeriesTerms(const std::string& path, const SeriesInd
         }
     }
     for (int body = 2; body <= seriesBodyCount; ++body) {
-        int last = index[body][1][0] - 1;
+        std::int64_t last = index[body][1][0] - 1;
         for (int c = 1; c <= 3; ++c) last += termTotal(index[body][c]);
-        if (last > static_cast<int>(terms.size()))
-            throw InstallationError{path, "too short for body " + std::to_string(body) + " of the index"};
+        if (last > static_cast<std::int64_t>(terms.size()))
+            throw InstallationError{file, "too short for body " + std::to_string(body) + " of the index"};
     }
     return terms;
 }
