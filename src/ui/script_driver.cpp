@@ -1,5 +1,9 @@
 #include "ui/script_driver.h"
 
+#include <map>
+#include <regex>
+#include <utility>
+
 #include "ui/menu_entries.h"
 
 namespace orvel {
@@ -18,7 +22,53 @@ std::string formLine(const Form& form) {
     return line;
 }
 
+// The answer that selects the last radio button of each group and presses the form's OK.
+std::string lastRadiosAnswer(const Form& form) {
+    std::map<std::string, std::string> lastOfGroup;
+    for (const auto& c : form.controls)
+        if (c.kind == FormControl::Kind::RadioButton && c.enabled && c.visible) lastOfGroup[c.group] = c.name;
+    std::string text;
+    for (const auto& entry : lastOfGroup) text += ";" + entry.second + "=1";
+    return text;
+}
+
+bool okButtonEnabled(const Form& form) {
+    const FormControl* ok = form.okButton.empty() ? nullptr : form.find(form.okButton);
+    return ok && ok->enabled;
+}
+
+// The low and high ends of the first "N-M" range a text prompt names.
+std::optional<std::pair<std::string, std::string>> promptRange(const std::string& prompt) {
+    static const std::regex range(R"((\d+)\s*-\s*(\d+))");
+    std::smatch m;
+    if (!std::regex_search(prompt, m, range)) return std::nullopt;
+    return std::pair{m[1].str(), m[2].str()};
+}
+
+ScriptAction answerAction(std::string text) {
+    ScriptAction action;
+    action.kind = ScriptAction::Kind::Answer;
+    action.text = std::move(text);
+    return action;
+}
+
 }  // namespace
+
+void ScriptDriver::answerUnscripted(UnscriptedAnswer mode, int choices) {
+    unscripted_ = mode;
+    choicesLeft_ = choices;
+}
+
+bool ScriptDriver::unscriptedChoice() {
+    if (unscripted_ == UnscriptedAnswer::Cancel || choicesLeft_ <= 0) return false;
+    --choicesLeft_;
+    return true;
+}
+
+char ScriptDriver::unscriptedKey() {
+    constexpr char enter = 13, esc = 27;
+    return unscripted_ == UnscriptedAnswer::Last && unscriptedChoice() ? esc : enter;
+}
 
 void ScriptDriver::record(const std::string& line) {
     trace_.push_back(line);
@@ -72,14 +122,18 @@ int ScriptDriver::messageBox(const std::string& text, const std::string& caption
     if (!title.empty()) line += " title " + quoted(title);
     record(line);
     auto reply = answer();
+    const int buttonCount = static_cast<int>(splitBar(captions).size());
+    if (!reply && unscriptedChoice()) return unscripted_ == UnscriptedAnswer::First ? 1 : buttonCount;
     if (!reply) return cancelLikeButton(captions, defaultButton);
-    return messageBoxAnswer(*reply, static_cast<int>(splitBar(captions).size()), defaultButton);
+    return messageBoxAnswer(*reply, buttonCount, defaultButton);
 }
 
 void ScriptDriver::runForm(Form& form, const FormHandler& handler, const std::function<void()>& shown) {
     for (;;) {
         record(formLine(form));
         auto reply = answer();
+        if (!reply && okButtonEnabled(form) && unscriptedChoice())
+            reply = answerAction(unscripted_ == UnscriptedAnswer::Last ? lastRadiosAnswer(form) : "");
         if (!reply) {
             if (handler(form, {}, FormEvent::Close)) return;
             if (!form.cancelButton.empty() && handler(form, form.cancelButton, FormEvent::Click)) return;
@@ -93,6 +147,8 @@ void ScriptDriver::runForm(Form& form, const FormHandler& handler, const std::fu
 std::optional<int> ScriptDriver::pickFromList(const ListView& view) {
     record("list " + view.name + " rows " + std::to_string(view.rows.size()));
     auto reply = answer();
+    if (!reply && !view.rows.empty() && unscriptedChoice())
+        return unscripted_ == UnscriptedAnswer::First ? 0 : static_cast<int>(view.rows.size()) - 1;
     if (!reply) return std::nullopt;
     return listAnswer(*reply, view);
 }
@@ -117,7 +173,7 @@ ReportInput ScriptDriver::reportInput() {
             return {ReportInput::Kind::Key, c, 0};
         }
     }
-    return {ReportInput::Kind::Key, 13, 0};
+    return {ReportInput::Kind::Key, unscriptedKey(), 0};
 }
 
 bool ScriptDriver::stopRequested() {
@@ -133,6 +189,11 @@ bool ScriptDriver::stopRequested() {
 std::optional<std::string> ScriptDriver::reportText(const std::string& promptText) {
     record("text " + quoted(promptText));
     auto reply = answer();
+    if (!reply && unscriptedChoice()) {
+        auto range = promptRange(promptText);
+        if (!range) return std::string();
+        return unscripted_ == UnscriptedAnswer::First ? range->first : range->second;
+    }
     if (!reply) return std::nullopt;
     return reply->text;
 }
@@ -159,7 +220,7 @@ DrawingInput ScriptDriver::drawingInput(const Drawing& drawing) {
             return {DrawingInput::Kind::Key, c};
         }
     }
-    return {DrawingInput::Kind::Key, 13};
+    return {DrawingInput::Kind::Key, unscriptedKey()};
 }
 
 std::optional<std::string> ScriptDriver::saveFile(const std::string& pattern, const std::string& proposed) {
