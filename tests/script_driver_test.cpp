@@ -122,12 +122,12 @@ TEST(ScriptDriver, UnscriptedPromptsTakeTheirFirstOrLastChoice) {
         std::string radio;
     };
     const Case cases[] = {{UnscriptedAnswer::First, 1, 0, "1", 13, "r1"},
-                          {UnscriptedAnswer::Last, 3, 2, "999", 27, "r3"},
-                          {UnscriptedAnswer::Cancel, 2, std::nullopt, std::nullopt, 13, "closed"}};
+                          {UnscriptedAnswer::Last, 2, 2, "999", 27, "r3"},
+                          {UnscriptedAnswer::Cancel, 3, std::nullopt, std::nullopt, 13, "closed"}};
     for (const Case& c : cases) {
         ScriptDriver driver(scriptOf(""));
         driver.answerUnscripted(c.mode, 7);
-        EXPECT_EQ(driver.messageBox("Sure?", "Yes|No|Maybe", 1, ""), c.button);
+        EXPECT_EQ(driver.messageBox("Sure?", "Yes|Maybe|Cancel", 1, ""), c.button);
         EXPECT_EQ(driver.pickFromList(view), c.row);
         EXPECT_EQ(driver.reportText("Harmonic 1-999 ==> "), c.text);
         EXPECT_EQ(driver.reportInput().key, c.key);
@@ -153,7 +153,7 @@ TEST(ScriptDriver, UnscriptedPromptsTakeTheirFirstOrLastChoice) {
     spent.answerUnscripted(UnscriptedAnswer::Last, 1);
     EXPECT_EQ(spent.pickFromList(view), 2);
     EXPECT_EQ(spent.pickFromList(view), std::nullopt);
-    EXPECT_EQ(spent.messageBox("Sure?", "Yes|No|Maybe", 1, ""), 2);
+    EXPECT_EQ(spent.messageBox("Sure?", "Yes|No|Maybe", 1, ""), 2);  // the cancel path
 }
 
 // Numbers too large for any menu, button or row are script errors that name their line (exit 2), in

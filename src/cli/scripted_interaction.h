@@ -22,6 +22,7 @@ public:
 
     // How prompts without a scripted answer are answered (see ScriptDriver::answerUnscripted).
     void answerUnscripted(UnscriptedAnswer mode, int choices) { driver_.answerUnscripted(mode, choices); }
+    void extendScript(Script more) { driver_.extendScript(std::move(more)); }
 
     // What the session recorded.
     const std::vector<std::string>& trace() const { return driver_.trace(); }

@@ -22,14 +22,14 @@ std::string formLine(const Form& form) {
     return line;
 }
 
-// The answer that selects the last radio button of each group and presses the form's OK.
-std::string lastRadiosAnswer(const Form& form) {
+// The last radio button of each group.
+std::vector<std::string> lastRadios(const Form& form) {
     std::map<std::string, std::string> lastOfGroup;
     for (const auto& c : form.controls)
-        if (c.kind == FormControl::Kind::RadioButton && c.enabled && c.visible) lastOfGroup[c.group] = c.name;
-    std::string text;
-    for (const auto& entry : lastOfGroup) text += ";" + entry.second + "=1";
-    return text;
+        if (c.kind == FormControl::Kind::RadioButton) lastOfGroup[c.group] = c.name;
+    std::vector<std::string> names;
+    for (const auto& entry : lastOfGroup) names.push_back(entry.second);
+    return names;
 }
 
 bool okButtonEnabled(const Form& form) {
@@ -68,6 +68,18 @@ bool ScriptDriver::unscriptedChoice() {
 char ScriptDriver::unscriptedKey() {
     constexpr char enter = 13, esc = 27;
     return unscripted_ == UnscriptedAnswer::Last && unscriptedChoice() ? esc : enter;
+}
+
+bool ScriptDriver::chooseInForm(Form& form, const FormHandler& handler) {
+    if (unscripted_ == UnscriptedAnswer::Last) {
+        // A radio button may enable or disable others: each is selected only while it can be.
+        for (const std::string& name : lastRadios(form)) {
+            const FormControl* radio = form.find(name);
+            if (!radio || !radio->enabled || !radio->visible || radio->checked) continue;
+            if (applyFormAnswer(form, handler, answerAction(";" + name + "=1;press="))) return true;
+        }
+    }
+    return okButtonEnabled(form) && handler(form, form.okButton, FormEvent::Click);
 }
 
 void ScriptDriver::record(const std::string& line) {
@@ -122,18 +134,20 @@ int ScriptDriver::messageBox(const std::string& text, const std::string& caption
     if (!title.empty()) line += " title " + quoted(title);
     record(line);
     auto reply = answer();
-    const int buttonCount = static_cast<int>(splitBar(captions).size());
-    if (!reply && unscriptedChoice()) return unscripted_ == UnscriptedAnswer::First ? 1 : buttonCount;
+    if (!reply && unscriptedChoice()) return unscripted_ == UnscriptedAnswer::First ? 1 : lastChoiceButton(captions);
     if (!reply) return cancelLikeButton(captions, defaultButton);
-    return messageBoxAnswer(*reply, buttonCount, defaultButton);
+    return messageBoxAnswer(*reply, static_cast<int>(splitBar(captions).size()), defaultButton);
 }
 
 void ScriptDriver::runForm(Form& form, const FormHandler& handler, const std::function<void()>& shown) {
     for (;;) {
         record(formLine(form));
         auto reply = answer();
-        if (!reply && okButtonEnabled(form) && unscriptedChoice())
-            reply = answerAction(unscripted_ == UnscriptedAnswer::Last ? lastRadiosAnswer(form) : "");
+        if (!reply && okButtonEnabled(form) && unscriptedChoice()) {
+            if (chooseInForm(form, handler)) return;
+            if (shown) shown();
+            continue;
+        }
         if (!reply) {
             if (handler(form, {}, FormEvent::Close)) return;
             if (!form.cancelButton.empty() && handler(form, form.cancelButton, FormEvent::Click)) return;

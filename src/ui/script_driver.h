@@ -15,9 +15,10 @@ namespace orvel {
 
 // What a prompt gets when the script holds no answer for it: the cancel path (a message box's "No" or
 // "Cancel", a form closed, a list or text prompt cancelled, Enter at a screen or drawing), or the
-// prompt's first or last choice (the first or last button, list row or radio button of each group with
-// the form's OK; the low or high end of a text prompt's "N-M" range, else an empty text; Enter or Esc
-// at a screen or drawing). File choosers are always cancelled.
+// prompt's first or last choice: the first button, or the last that is not "No" or "Cancel"; the first
+// or last list row; the form's OK, after selecting the last radio button of each group for the last
+// choice; the low or high end of a text prompt's "N-M" range, else an empty text; Enter or Esc at a
+// screen or drawing. File choosers are always cancelled.
 enum class UnscriptedAnswer { Cancel, First, Last };
 
 class ScriptDriver {
@@ -38,6 +39,8 @@ public:
     // Answers unscripted prompts by `mode`, for at most `choices` of them; the prompts after those take
     // the cancel path, so that a prompt that keeps coming back ends.
     void answerUnscripted(UnscriptedAnswer mode, int choices);
+    // Lines given to a running session after those it holds (a test feeding a program step by step).
+    void extendScript(Script more) { script_.append(std::move(more)); }
 
     const std::vector<std::string>& trace() const { return trace_; }
     bool finished() const { return script_.empty(); }
@@ -75,6 +78,8 @@ private:
     void prompt();
     // Spends one of the unscripted choices; false in the cancel mode or when none is left.
     bool unscriptedChoice();
+    // Answers a form with its first or last choice; true when that finished it.
+    bool chooseInForm(Form& form, const FormHandler& handler);
     // Esc in the last-choice mode, else Enter: a screen's or drawing's key when the script holds none.
     char unscriptedKey();
 
