@@ -120,13 +120,14 @@ TEST(ScriptDriver, UnscriptedPromptsTakeTheirFirstOrLastChoice) {
         std::optional<std::string> text;
         char key;
         std::string radio;
+        std::string toggle;
     };
-    const Case cases[] = {{UnscriptedAnswer::First, 1, 0, "1", 13, "r1"},
-                          {UnscriptedAnswer::Last, 2, 2, "999", 27, "r3"},
-                          {UnscriptedAnswer::Cancel, 3, std::nullopt, std::nullopt, 13, "closed"}};
+    const Case cases[] = {{UnscriptedAnswer::First, 1, 0, "1", 13, "r1", "sun"},
+                          {UnscriptedAnswer::Last, 2, 2, "999", 27, "r3", "pluto"},
+                          {UnscriptedAnswer::Cancel, 3, std::nullopt, std::nullopt, 13, "closed", ""}};
     for (const Case& c : cases) {
         ScriptDriver driver(scriptOf(""));
-        driver.answerUnscripted(c.mode, 7);
+        driver.answerUnscripted(c.mode, 9);
         EXPECT_EQ(driver.messageBox("Sure?", "Yes|Maybe|Cancel", 1, ""), c.button);
         EXPECT_EQ(driver.pickFromList(view), c.row);
         EXPECT_EQ(driver.reportText("Harmonic 1-999 ==> "), c.text);
@@ -148,6 +149,23 @@ TEST(ScriptDriver, UnscriptedPromptsTakeTheirFirstOrLastChoice) {
             return event == FormEvent::Close || control == "ok";
         });
         EXPECT_EQ(outcome, c.radio);
+
+        Form planets;
+        planets.name = "planets";
+        planets.okButton = "ok";
+        FormControl sun = checkBox("sun", "Sun", false, 0, 0, 1, 1), moon = sun, pluto = sun;
+        sun.kind = moon.kind = pluto.kind = FormControl::Kind::ToggleButton;
+        moon.name = "moon";
+        pluto.name = "pluto";
+        planets.controls = {sun, moon, pluto, button("ok", "OK", 0, 0, 1, 1)};
+        std::string chosen;
+        driver.runForm(planets, [&](Form& f, const std::string& control, FormEvent event) {
+            if (control == "ok")
+                for (const auto& toggle : f.controls)
+                    if (toggle.checked) chosen += toggle.name;
+            return event == FormEvent::Close || control == "ok";
+        });
+        EXPECT_EQ(chosen, c.toggle);
     }
     ScriptDriver spent(scriptOf(""));
     spent.answerUnscripted(UnscriptedAnswer::Last, 1);

@@ -71,6 +71,15 @@ char ScriptDriver::unscriptedKey() {
 }
 
 bool ScriptDriver::chooseInForm(Form& form, const FormHandler& handler) {
+    // A form of toggle buttons (a choice of planets): the first or the last of them is chosen.
+    std::vector<std::string> toggles;
+    for (const auto& c : form.controls)
+        if (c.kind == FormControl::Kind::ToggleButton && c.enabled && c.visible) toggles.push_back(c.name);
+    if (!toggles.empty()) {
+        const std::string& name = unscripted_ == UnscriptedAnswer::First ? toggles.front() : toggles.back();
+        if (!form.control(name).checked && applyFormAnswer(form, handler, answerAction(";" + name + "=1;press=")))
+            return true;
+    }
     if (unscripted_ == UnscriptedAnswer::Last) {
         // A radio button may enable or disable others: each is selected only while it can be.
         for (const std::string& name : lastRadios(form)) {

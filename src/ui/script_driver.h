@@ -16,8 +16,8 @@ namespace orvel {
 // What a prompt gets when the script holds no answer for it: the cancel path (a message box's "No" or
 // "Cancel", a form closed, a list or text prompt cancelled, Enter at a screen or drawing), or the
 // prompt's first or last choice: the first button, or the last that is not "No" or "Cancel"; the first
-// or last list row; the form's OK, after selecting the last radio button of each group for the last
-// choice; the low or high end of a text prompt's "N-M" range, else an empty text; Enter or Esc at a
+// or last list row; the form's OK, after turning on its first or last toggle button and, for the last
+// choice, selecting the last radio button of each group; the low or high end of a text prompt's "N-M" range, else an empty text; Enter or Esc at a
 // screen or drawing. File choosers are always cancelled.
 enum class UnscriptedAnswer { Cancel, First, Last };
 

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <mutex>
 #include <regex>
 #include <sstream>
@@ -76,20 +77,20 @@ const ExtremeChart extremeCharts[] = {
      "89S5959", nullptr, 15, 3, false},
 };
 
-// What a run is: a menu command or a function key.
+// A menu command or a function key, as the script line that chooses it.
 struct Command {
-    std::string name;
-    int menuIndex = 0;  // 0: the function key
-    int scanCode = 0;
+    std::string line;
     bool startsNewChart = false;  // clears the radix by design, cancelled or not
 };
 
+std::string menuLine(int menuIndex) { return "menu " + std::to_string(menuIndex); }
+
+// Every menu item with a command, and the function keys (Esc, which ends the program, aside).
 std::vector<Command> everyCommand() {
     std::vector<Command> commands;
     for (int index = menu::sampleDatabase; index <= menu::about; ++index)
-        if (commandDescriptor(index).run) commands.push_back({"menu " + std::to_string(index), index, 0, false});
-    const int keys[] = {scan::f1, scan::f2, scan::f3, scan::f4, scan::f5, scan::f6, scan::f7, scan::f8, scan::f9};
-    for (int k = 0; k < 9; ++k) commands.push_back({"key F" + std::to_string(k + 1), 0, keys[k], keys[k] == scan::f1});
+        if (commandDescriptor(index).run) commands.push_back({menuLine(index)});
+    for (int key = 1; key <= 9; ++key) commands.push_back({"key F" + std::to_string(key), key == 1});
     return commands;
 }
 
@@ -207,14 +208,9 @@ Script scriptOf(const std::string& text) {
     return Script(in);
 }
 
-// A NaN or an infinity as printf and the stream operators write them.
-bool printsNonNumber(const std::string& text) {
-    static const std::regex nonNumber(R"((^|[^A-Za-z])[-+]?(nan|inf)([^A-Za-z]|$))", std::regex::icase);
-    return std::regex_search(text, nonNumber);
-}
-
-// The part of a text around its first NaN, for the failure message.
-std::string around(const std::string& text) {
+// The first line of a text that shows a NaN or an infinity as printf and the stream operators write
+// them; empty when none does.
+std::string lineWithNonNumber(const std::string& text) {
     static const std::regex nonNumber(R"((^|[^A-Za-z])[-+]?(nan|inf)([^A-Za-z]|$))", std::regex::icase);
     std::smatch m;
     if (!std::regex_search(text, m, nonNumber)) return {};
@@ -224,11 +220,31 @@ std::string around(const std::string& text) {
     return text.substr(from, text.find('\n', at) - from);
 }
 
+// The scripted interaction, with the date range of searches and tables cut to its first month: the
+// default range of eleven years takes minutes a command under the sanitizers, and the matrix looks for
+// faults at the limits, not at every day of a decade.
+class MatrixInteraction : public ScriptedInteraction {
+public:
+    using ScriptedInteraction::ScriptedInteraction;
+
+    void runForm(Form& form, const FormHandler& handler) override {
+        if (form.name == "dateRangeDialog") {
+            form.control("Text2a").text = form.control("Text1a").text;
+            form.control("Text2b").text = std::to_string(std::min(12, std::stoi(form.control("Text1b").text) + 1));
+            form.control("Text2c").text = form.control("Text1c").text;
+        }
+        ScriptedInteraction::runForm(form, handler);
+    }
+};
+
 class ExtremeChartMatrix : public ::testing::TestWithParam<ExtremeChart> {
 protected:
     void SetUp() override {
-        session_ = test::startedProgram("", dir_);
-        Program& p = *session_->program;
+        ui_ = std::make_unique<MatrixInteraction>(scriptOf("answer\n"), out_, false);  // the answer closes the about box
+        program_ = std::make_unique<Program>(*ui_);
+        Program& p = *program_;
+        p.state.dataDir = p.state.installDir = dir_.path();
+        startUp(p);
         p.localTime = [] {
             std::tm noon{};
             noon.tm_year = 100;
@@ -244,81 +260,98 @@ protected:
     // Makes the chart the radix again with its settings, as a user types it in.
     void enterChart() {
         const ExtremeChart& chart = GetParam();
-        Program& p = *session_->program;
+        Program& p = *program_;
         p.options = startOptions_;
         p.state.selection = startSelection_;
         p.state.harmonic = 1;
         clearRadix(p);
-        dispatchIndex(p, menu::houseSystemItem(chart.houseSystem));
+        ui_->answerUnscripted(UnscriptedAnswer::Cancel, 0);
+        mainLoopTurn(menuLine(menu::houseSystemItem(chart.houseSystem)));
         p.options.sidereal = chart.ayanamsa != 0;
         p.options.ayanamsaIndex = chart.ayanamsa;
         p.options.centaurs = chart.centaurs;
-        session_->ui->answerUnscripted(UnscriptedAnswer::Cancel, 0);
-        session_->ui->extendScript(scriptOf(entryAnswers(chart)));
-        dispatchIndex(p, menu::radix);
-        ASSERT_TRUE(session_->ui->scriptFinished()) << "the entry left answers over";
+        mainLoopTurn(menuLine(menu::radix) + "\n" + entryAnswers(chart));
+        ASSERT_TRUE(ui_->scriptFinished()) << "the entry left answers over";
         ASSERT_NE(p.state.radixJD, 0.0) << "the chart was not taken:\n" << recentTrace();
         takeNewOutput();
+        newDrawingShapes();
+    }
+
+    // One turn of the program's main loop on the script's lines.
+    void mainLoopTurn(const std::string& lines) {
+        ui_->extendScript(scriptOf(lines));
+        orvel::mainLoopTurn(*program_);
     }
 
     std::string takeNewOutput() {
-        session_->ui->flushScreen();
-        std::string text = session_->out.str();
-        session_->out.str("");
-        traceSeen_ = session_->ui->trace().size();
+        ui_->flushScreen();
+        std::string text = out_.str();
+        out_.str("");
+        traceSeen_ = ui_->trace().size();
+        return text;
+    }
+
+    // The shapes of the drawings shown since the last call, one line each.
+    std::string newDrawingShapes() {
+        const auto& drawings = ui_->drawings();
+        std::string text;
+        for (; drawingsSeen_ < drawings.size(); ++drawingsSeen_)
+            for (const Shape& shape : drawings[drawingsSeen_].shapes) text += describeShape(shape) + "\n";
         return text;
     }
 
     std::string recentTrace() const {
-        const auto& trace = session_->ui->trace();
+        const auto& trace = ui_->trace();
         std::string text;
         for (std::size_t i = traceSeen_; i < trace.size(); ++i) text += trace[i] + "\n";
         return text.size() > 4000 ? text.substr(text.size() - 4000) : text;
     }
 
     bool stoppedOnAnError() const {
-        const auto& trace = session_->ui->trace();
+        const auto& trace = ui_->trace();
         for (std::size_t i = traceSeen_; i < trace.size(); ++i)
             if (trace[i].rfind("message \"THE COMMAND STOPPED:", 0) == 0) return true;
         return false;
     }
 
     void run(const Command& command, const AnswerMode& mode) {
-        Program& p = *session_->program;
-        const std::string name = command.name + " answered with its " + mode.name + " choices on the chart at the " +
+        Program& p = *program_;
+        const std::string name = command.line + " answered with its " + mode.name + " choices on the chart at the " +
                                  GetParam().limit;
         SCOPED_TRACE(name);
         enterChart();
         if (HasFatalFailure()) return;
         const RadixSnapshot radixBefore = radixSnapshot(p);
-        session_->ui->answerUnscripted(mode.answer, choicesPerCommand);
+        ui_->answerUnscripted(mode.answer, choicesPerCommand);
         watchdog_.arm(name);
         try {
-            if (command.menuIndex)
-                dispatchIndex(p, command.menuIndex);
-            else
-                handleKey(p, command.scanCode);
+            mainLoopTurn(command.line);
         } catch (const ScriptError& e) {
             ADD_FAILURE() << "a prompt could not be answered: " << e.what << "\n" << recentTrace();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "an error escaped: " << e.what() << "\n" << recentTrace();
         }
         watchdog_.disarm();
-        session_->ui->answerUnscripted(UnscriptedAnswer::Cancel, 0);
+        ui_->answerUnscripted(UnscriptedAnswer::Cancel, 0);
         EXPECT_FALSE(stoppedOnAnError()) << recentTrace();
         const std::string trace = recentTrace();
         const std::string output = takeNewOutput();
-        if (std::getenv("MATRIX_DEBUG")) std::fprintf(stderr, "== %s\n%s\n-- output\n%s\n", name.c_str(), trace.c_str(), output.substr(0, 1500).c_str());
-        EXPECT_FALSE(printsNonNumber(output)) << around(output);
-        EXPECT_FALSE(printsNonNumber(trace)) << around(trace);
+        EXPECT_EQ(lineWithNonNumber(output), "") << "in the report";
+        EXPECT_EQ(lineWithNonNumber(trace), "") << "in a prompt";
+        EXPECT_EQ(lineWithNonNumber(newDrawingShapes()), "") << "in a drawing";
         if (mode.answer == UnscriptedAnswer::Cancel && !command.startsNewChart) {
             EXPECT_EQ(radixChanges(radixBefore, radixSnapshot(p)), "") << trace;
         }
     }
 
     TempDataDir dir_;
-    std::unique_ptr<test::Session> session_;
+    std::ostringstream out_;
+    std::unique_ptr<MatrixInteraction> ui_;
+    std::unique_ptr<Program> program_;
     Options startOptions_;
     PointSet startSelection_;
     std::size_t traceSeen_ = 0;
+    std::size_t drawingsSeen_ = 0;
     Watchdog watchdog_;
 };
 
