@@ -16,6 +16,7 @@
 #include <cstring>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -257,10 +258,32 @@ protected:
         startSelection_ = p.state.selection;
     }
 
-    // Makes the chart the radix again with its settings, as a user types it in.
+    // What a run starts from: the chart just entered with its settings. A run that leaves all this as it
+    // was spares the next run the entry.
+    struct StartingPoint {
+        Options options;
+        PointSet selection;
+        int houseSystem = 0;
+        std::vector<std::string> entryTexts;
+        RadixSnapshot radix;
+        bool operator==(const StartingPoint& other) const {
+            return options == other.options && selection == other.selection && houseSystem == other.houseSystem &&
+                   entryTexts == other.entryTexts && radixChanges(radix, other.radix).empty();
+        }
+    };
+
+    StartingPoint startingPoint() const {
+        const Program& p = *program_;
+        return {p.options, p.state.selection, p.state.houseSystem,
+                {p.entry.dateText, p.entry.timeText, p.entry.longitudeText, p.entry.latitudeText}, radixSnapshot(p)};
+    }
+
+    // Makes the chart the radix again with its settings, as a user types it in, unless the last run left
+    // everything as the entry made it.
     void enterChart() {
         const ExtremeChart& chart = GetParam();
         Program& p = *program_;
+        if (start_ && radixState(p) == 1 && startingPoint() == *start_) return;
         p.options = startOptions_;
         p.state.selection = startSelection_;
         p.state.harmonic = 1;
@@ -275,6 +298,7 @@ protected:
         ASSERT_NE(p.state.radixJD, 0.0) << "the chart was not taken:\n" << recentTrace();
         takeNewOutput();
         newDrawingShapes();
+        start_ = startingPoint();
     }
 
     // One turn of the program's main loop on the script's lines.
@@ -352,6 +376,7 @@ protected:
     PointSet startSelection_;
     std::size_t traceSeen_ = 0;
     std::size_t drawingsSeen_ = 0;
+    std::optional<StartingPoint> start_;
     Watchdog watchdog_;
 };
 
