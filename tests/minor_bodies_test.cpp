@@ -256,6 +256,38 @@ TEST(UserElements, MeanLongitudeMovesWithTheMeanMotion) {
                 -std::numbers::pi / 2, 1e-9);
 }
 
+// Elliptic elements whose two-body motion would run faster than light (a perihelion deep inside the
+// Sun) or overflow (a semi-major axis of 1e300 AU) gave positions that were not numbers, and the lists
+// printed them through the sign table out of its bounds.
+TEST(UserElements, PlaceableOrbitsStayOutsideTheSunAndWithinItsReach) {
+    struct Case {
+        double a, e;
+        bool placeable;
+    } cases[] = {
+        {2.77, 0.079, true},                  // Ceres
+        {1, 0, true},                         // circular
+        {1, 1 - sunRadius, true},             // perihelion at the Sun's surface
+        {1, 1 - sunRadius / 2, false},        // inside the Sun
+        {1.5, 0.9999999999999, false},        // perihelion 1.5e-13 AU: faster than light
+        {1e-300, 0.1, false},
+        {maximumSemiMajorAxis, 0.5, true},
+        {2 * maximumSemiMajorAxis, 0.5, false},
+        {1e300, 0.5, false},
+        {2, 1, false},                        // parabolic
+        {2, -0.1, false},
+        {-2, 0.5, false},
+        {0, 0, false},
+        {std::nan(""), 0.5, false},
+        {2, std::nan(""), false},
+    };
+    for (const Case& c : cases) {
+        OrbitElements o = startUpUserElements();
+        o.a = c.a;
+        o.e = c.e;
+        EXPECT_EQ(placeableOrbit(o), c.placeable) << c.a << " " << c.e;
+    }
+}
+
 TEST(ElementLists, NamedLineHasEightFields) {
     // The start-up object written as a line of named.dat.
     const auto o = namedElements("Damocles, 2453400.5, 125.00996, 191.225338, 314.148021, 62.050837, 0.8669895, 11.83687238");

@@ -55,7 +55,10 @@ TEST(MinorBodyLists, NamedAsteroidsAndTheirDoubleClicks) {
     dir.write("named.dat",
               "Ceres,2459800.5,334.327170,73.531625,80.266436,10.586795,0.07863576,2.76661904\n"
               "Toro,2459800.5,200.0,127.2,274.2,9.4,0.4359,1.3673\n"  // perihelion 0.77 AU
-              "broken,2459800.5,1,2,3,4,0.1\n");
+              "broken,2459800.5,1,2,3,4,0.1\n"
+              // Elliptic, but no orbit two-body motion can follow: skipped, not listed as no number.
+              "Sungrazer,2459800.5,0,10,20,5,0.9999999999999,1.5\n"
+              "Unbound,2459800.5,10,10,10,10,0.5,1e300\n");
     auto s = runSession(apolloChart + "menu All Named Asteroids\nclick 2\nclick Ceres\n", dir);
     ASSERT_EQ(s->status, 0) << s->traceText();
     const std::string out = s->output();
@@ -64,6 +67,8 @@ TEST(MinorBodyLists, NamedAsteroidsAndTheirDoubleClicks) {
     EXPECT_TRUE(contains(out, "\nCeres\t")) << out;
     EXPECT_TRUE(contains(out, "\nToro\t"));
     EXPECT_FALSE(contains(out, "\nbroken\t"));
+    EXPECT_FALSE(contains(out, "\nSungrazer\t"));
+    EXPECT_FALSE(contains(out, "\nUnbound\t"));
     EXPECT_TRUE(contains(out, "\nSun\t117.91\t27,55 Can   \tCnc\t")) << out;
     EXPECT_TRUE(contains(out, "\nPluto\t"));
     EXPECT_TRUE(s->traced(messageLine("objects coming inside|the Earth's orbit are|not yet integrated.", okButton)));
@@ -121,6 +126,8 @@ TEST(OrbitalElementsWindow, ChecksTheTargetDateAndTheElements) {
         {";dlan=361", "    error in the orbital elements!"},
         {";dlcl=180.5", "    error in the orbital elements!"},
         {";dlec=1", "    error in the orbital elements!"},
+        {";dlax=1e300", "    error in the orbital elements!"},         // beyond the Sun's reach
+        {";dlax=0.000000001", "    error in the orbital elements!"},  // perihelion inside the Sun
         {";juliano=1939842.5", "    error in the orbital elements!"},
         {";juliano=2963249.5", "    error in the orbital elements!"},
         {";juliano=1939843.5", ""},

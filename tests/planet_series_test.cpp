@@ -113,6 +113,11 @@ TEST(PlanetSeries, LoaderRejectsDamagedFiles) {
     dir.writeTruncated("vsopm.fle", 42520 * 24 - 4);
     EXPECT_THROW(loadSeriesTerms(dir.path() + "vsopm.fle", index), InstallationError);  // part of a term
 
+    // Counts whose sum wraps around in 32 bits to what the file holds would send the series beyond it.
+    SeriesIndex huge = index;
+    huge[2][1] = {huge[2][1][0], 2147483647, 2147483647, 2, 0, 0, 0};
+    EXPECT_THROW(loadSeriesTerms(test::sourceDataDir() + "vsopm.fle", huge), InstallationError);
+
     dir.writeTruncated("vsopm_index.txt", std::filesystem::file_size(test::sourceDataDir() + "vsopm_index.txt") - 20);
     EXPECT_THROW(loadSeriesIndex(dir.path() + "vsopm_index.txt"), InstallationError);  // last row cut
     dir.write("vsopm_index.txt", "2,1,1,843,491,204,18,x5,6\n");

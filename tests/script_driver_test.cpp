@@ -188,5 +188,28 @@ TEST(ScriptDriver, HugeNumbersAreScriptErrorsNamingTheLine) {
     }
 }
 
+// A broken quotation in the list of toggle buttons to select is a script error naming its line, not
+// an escaping reader error that ends the batch program without a message.
+TEST(ScriptDriver, BrokenQuotationInAButtonListIsAScriptError) {
+    ScriptDriver driver(scriptOf("\nanswer 1,\"2\n"));
+    Form form;
+    form.name = "selectionDialog";
+    form.okButton = "cmdok";
+    for (const char* name : {"1", "2"}) {
+        FormControl b;
+        b.name = name;
+        b.kind = FormControl::Kind::ToggleButton;
+        form.controls.push_back(b);
+    }
+    form.controls.push_back(button("cmdok", "OK", 0, 0, 90, 30));
+    try {
+        driver.runForm(form, [](Form&, const std::string&, FormEvent) { return true; });
+        FAIL() << "no error";
+    } catch (const ScriptError& e) {
+        EXPECT_EQ(e.line, 2);
+        EXPECT_NE(e.what.find("unterminated quotation"), std::string::npos) << e.what;
+    }
+}
+
 }  // namespace
 }  // namespace orvel

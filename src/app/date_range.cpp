@@ -22,14 +22,7 @@ std::optional<double> dayNumberOf(const Form& f, const char* day, const char* mo
 }
 
 Form dateRangeForm() {
-    Form form;
-    form.name = "dateRangeDialog";
-    form.caption = "date range";
-    form.okButton = "cmdOK";
-    form.cancelButton = "cmdQuit";
-    form.focus = "Text1a";
-    form.width = 330;
-    form.height = 170;
+    Form form = okCancelForm("dateRangeDialog", "date range", "Text1a", 330, 170);
     form.controls = {
         label("start", "start: dd-mm-yyyy", 12, 14, 140, 22), textField("Text1a", "1", 160, 12, 36, 24),
         textField("Text1b", "1", 200, 12, 36, 24),            textField("Text1c", "2005", 240, 12, 70, 24),

@@ -107,14 +107,7 @@ const Atlas* loadedAtlas(Program& p) {
 bool chooseAtlasPlace(Program& p) {
     const Atlas* atlas = loadedAtlas(p);
     if (!atlas) return false;
-    Form form;
-    form.name = "atlasSearch";
-    form.caption = "atlas";
-    form.okButton = "cmdOK";
-    form.cancelButton = "cmdQuit";
-    form.focus = "place";
-    form.width = 420;
-    form.height = 120;
+    Form form = okCancelForm("atlasSearch", "atlas", "place", 420, 120);
     form.controls = {label("guia1", "place (name, region or country):", 16, 12, 380, 20),
                      textField("place", p.entry.atlasQuery, 16, 36, 260, 26),
                      button("cmdOK", "search", 290, 34, 110, 28), button("cmdQuit", "Cancel", 290, 70, 110, 28)};

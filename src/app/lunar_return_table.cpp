@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/angle_hits.h"
 #include "app/event_search.h"
 #include "app/minor_body_points.h"
 #include "app/program.h"
@@ -23,28 +24,11 @@ namespace {
 using Positions = decltype(ChartRecord::positions);
 
 constexpr int tableBodies = 45;  // bodies 1..45 at most
-constexpr int firstHitColumn = 49, hitWidth = 14, lastHitColumn = 67;
+constexpr HitColumns hitColumns{49, 14, 67};
 constexpr int moonColumn = 19, midheavenColumn = 27, ascendantColumn = 34, siderealTimeColumn = 41;
 constexpr double lunarRate = 1;  // the progressed sidereal time turns with the Moon's right ascension
 
 const char* const columnLine = "Progressed date    Moon    M.C.    Asc   RAMC   a=Asc, d=desc, i=IC, m=MC";
-
-// A set of positions whose points the progressed sidereal time may reach, with the hit labels for
-// the targets m, i, a and d.
-struct HitSet {
-    const Positions& positions;
-    int leftOut;  // the body this set has no hits for
-    std::array<const char*, 4> labels;
-};
-
-std::size_t labelIndex(char label) {
-    switch (label) {
-        case 'm': return 0;
-        case 'i': return 1;
-        case 'a': return 2;
-        default: return 3;
-    }
-}
 
 // Degrees and minutes within the sign with the sign's two letters: " 5Ar30".
 std::string shortZodiac(const Notation& nt, double longitude) {
@@ -57,46 +41,6 @@ std::string clockText(double hours) {
     char text[48];
     std::snprintf(text, sizeof text, "%02ld:%02ld", minutes / 60 % 24, minutes % 60);
     return text;
-}
-
-class HitLine {
-public:
-    HitLine(Program& p, ReportPages& pages) : p_(p), pages_(pages) {}
-    // Prints one hit; false when the user cancelled at a page end.
-    bool add(const std::string& text) {
-        if (column_ > lastHitColumn) {
-            if (!pages_.endLine()) return false;
-            column_ = firstHitColumn;
-        }
-        printAt(p_.report, column_, text);
-        column_ += hitWidth;
-        return true;
-    }
-
-private:
-    Program& p_;
-    ReportPages& pages_;
-    int column_ = firstHitColumn;
-};
-
-bool printHits(Program& p, ReportPages& pages, const std::array<HitSet, 3>& sets, double theta, int direction) {
-    HitLine line(p, pages);
-    const int last = std::min(p.state.bodyCount, tableBodies);
-    for (int j = 1; j <= last; ++j) {
-        const auto n = static_cast<std::size_t>(j);
-        const std::string name = p.tables.points[n].name.substr(0, 3) + "=";
-        for (const HitSet& set : sets) {
-            const auto& row = set.positions[n];
-            if (j == set.leftOut || row[col::distance] == 0) continue;
-            const double semiArc = diurnalArc(p.chart, row[col::rightAscension], row[col::declination]).diurnalSemiArc;
-            for (const AngleTarget& target : angleTargets(row[col::rightAscension], semiArc)) {
-                if (!sweptDuringDay(theta, lunarRate, direction, target.siderealTime)) continue;
-                if (!line.add(name + fixedText(target.siderealTime, 5, 1) + set.labels[labelIndex(target.label)]))
-                    return false;
-            }
-        }
-    }
-    return true;
 }
 
 }  // namespace
@@ -152,7 +96,8 @@ void progressedLunarReturnTable(Program& p, const ReturnChart& lunarReturn) {
         const std::array<HitSet, 3> sets{{{lunarReturn.positions, 0, {" mS", " iL", " aL", " dL"}},
                                           {p.radix.chart.positions, body::sun, {" mR", " iR", " aR", " dR"}},
                                           {today, body::moon, {" mT", " iT", " aT", " dT"}}}};
-        if (!printHits(p, pages, sets, theta, dir)) break;
+        if (!printAngleHits(p, pages, hitColumns, sets, theta, lunarRate, dir, std::min(p.state.bodyCount, tableBodies)))
+            break;
         if (!pages.endLine() || stopPressed(p.report)) break;
     }
     p.ui.showReportButton(ReportButton::Stop, false);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "app/angle_hits.h"
 #include "app/chart_computation.h"
 #include "app/minor_body_points.h"
 #include "app/program.h"
@@ -27,7 +28,7 @@ constexpr int searchInstantKind = 8;          // no Moon, no listing
 constexpr double daysToNextReturn = 365.25;
 // The fast mean-elements route holds between these day numbers (1 January 599 and 3401, 0h).
 constexpr double fastRouteFirst = 218753.5, fastRouteLast = 1242160.5;
-constexpr int firstHitColumn = 46, hitWidth = 14, lastHitColumn = 67;
+constexpr HitColumns hitColumns{46, 14, 67};
 constexpr int dateColumn = 2, moonColumn = 15, midheavenColumn = 23, ascendantColumn = 30, timeColumn = 36;
 
 const char* const columnLine = "Progr. date   Moon    M.C.   Asc     GMT    hits: a=Asc, d=desc, i=IC, m=MC";
@@ -60,55 +61,6 @@ void computeDayChart(Program& p, double day) {
     ChartContext context = chartContextOf(p);
     context.engine.options.fastMode = day > fastRouteFirst && day < fastRouteLast;
     computeChart(context, p.chart, {body::sun, maximumBodies, false});
-}
-
-struct PositionSet {
-    char label;
-    const Positions& positions;
-    int leftOut;  // the body this set has no hits for
-};
-
-class HitLine {
-public:
-    HitLine(Program& p, ReportPages& pages) : p_(p), pages_(pages) {}
-    // Prints one hit; false when the user cancelled at a page end.
-    bool add(const std::string& text) {
-        if (column_ > lastHitColumn) {
-            if (!pages_.endLine()) return false;
-            column_ = firstHitColumn;
-        }
-        printAt(p_.report, column_, text);
-        column_ += hitWidth;
-        return true;
-    }
-
-private:
-    Program& p_;
-    ReportPages& pages_;
-    int column_ = firstHitColumn;
-};
-
-// The hits of the sidereal time theta during the row's day, body by body and set by set.
-bool printHits(Program& p, ReportPages& pages, const std::array<PositionSet, 3>& sets, double theta, double rate,
-               int direction) {
-    HitLine line(p, pages);
-    const int last = std::min(p.state.bodyCount, maximumBodies);
-    for (int j = 1; j <= last; ++j) {
-        const auto n = static_cast<std::size_t>(j);
-        const std::string name = p.tables.points[n].name.substr(0, 3);
-        for (const PositionSet& set : sets) {
-            const auto& row = set.positions[n];
-            if (j == set.leftOut || row[col::distance] == 0) continue;
-            const double semiArc = diurnalArc(p.chart, row[col::rightAscension], row[col::declination]).diurnalSemiArc;
-            for (const AngleTarget& target : angleTargets(row[col::rightAscension], semiArc)) {
-                if (!sweptDuringDay(theta, rate, direction, target.siderealTime)) continue;
-                const std::string text =
-                    name + "=" + fixedText(target.siderealTime, 5, 1) + std::string{target.label, set.label};
-                if (!line.add(text)) return false;
-            }
-        }
-    }
-    return true;
 }
 
 std::string dateWithWeekday(Program& p, const Notation& nt, double dayNumber) {
@@ -160,10 +112,11 @@ void quotidianTable(Program& p, QuotidianKind kind, int direction) {
             normalize(p.chart.observer.longitude + theta - p.chart.siderealTime0) / p.chart.sidRatio / 15;
         printAt(p.report, timeColumn, degMinText(nt, universalTime, 24, 0));
 
-        const std::array<PositionSet, 3> sets{{{'S', ret.positions, 0},
-                                               {'R', p.radix.chart.positions, body::sun},
-                                               {'T', today, body::moon}}};
-        if (!printHits(p, pages, sets, theta, rate, direction)) break;
+        const std::array<HitSet, 3> sets{{{ret.positions, 0, {"mS", "iS", "aS", "dS"}},
+                                          {p.radix.chart.positions, body::sun, {"mR", "iR", "aR", "dR"}},
+                                          {today, body::moon, {"mT", "iT", "aT", "dT"}}}};
+        if (!printAngleHits(p, pages, hitColumns, sets, theta, rate, direction, std::min(p.state.bodyCount, maximumBodies)))
+            break;
         if (!pages.endLine() || stopPressed(p.report)) break;
     }
     p.ui.showReportButton(ReportButton::Stop, false);

@@ -189,6 +189,10 @@ std::vector<std::string> MinorBodyFiles::unreadableFiles() const {
 
 // ---- Elements given from outside ----------------------------------------------------------------
 
+bool placeableOrbit(const OrbitElements& o) {
+    return o.e >= 0 && o.e < 1 && o.a <= maximumSemiMajorAxis && o.a * (1 - o.e) >= sunRadius;
+}
+
 OrbitElements startUpUserElements() {
     return {"Damocles", 11.83687238, 125.00996, 0.8669895, 191.225338, 314.148021, 62.050837, 2453400.5};
 }

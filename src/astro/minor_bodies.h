@@ -136,6 +136,14 @@ struct OrbitElements {
     double epochJD = 0;
 };
 
+// Whether elements given from outside describe an orbit that two-body motion places: elliptic
+// (0 <= e < 1), its perihelion a (1 - e) outside the Sun (at least the Sun's radius) and its
+// semi-major axis at most maximumSemiMajorAxis, beyond which the Sun holds no orbit. Beyond these
+// bounds the motion gives speeds above light's or positions that overflow.
+inline constexpr double sunRadius = 0.0046524;             // AU
+inline constexpr double maximumSemiMajorAxis = 1e6;        // AU
+bool placeableOrbit(const OrbitElements& elements);
+
 // The user object the program starts with: Damocles.
 OrbitElements startUpUserElements();
 

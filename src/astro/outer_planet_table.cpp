@@ -4,11 +4,12 @@
 
 namespace orvel {
 
-OuterPlanetTable loadOuterPlanetTable(const std::string& path) {
+OuterPlanetTable loadOuterPlanetTable(const std::string& path) { return parseOuterPlanetTable(readBinaryFile(path), path); }
+
+OuterPlanetTable parseOuterPlanetTable(std::span<const char> bytes, const std::string& file) {
     constexpr std::size_t count = static_cast<std::size_t>(outerTableBodies) * outerTableBlock;
-    std::vector<char> bytes = readBinaryFile(path);
     if (bytes.size() != 4 * count)
-        throw InstallationError{path, "expected " + std::to_string(4 * count) + " bytes, found " +
+        throw InstallationError{file, "expected " + std::to_string(4 * count) + " bytes, found " +
                                           std::to_string(bytes.size())};
     OuterPlanetTable table;
     table.values.resize(count);

@@ -3,6 +3,7 @@
 // Pluto, mean ecliptic and equinox J2000.0, dynamical time, one record (x, y, z) every 160 days from
 // JD -332.5, in units of 1e-7 AU. Read whole at start-up.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,5 +23,7 @@ struct OuterPlanetTable {
 
 // Throws InstallationError when the file is missing, unreadable or not exactly the table's size.
 OuterPlanetTable loadOuterPlanetTable(const std::string& path);
+// The same for the file's bytes already in memory; `file` names them in the error.
+OuterPlanetTable parseOuterPlanetTable(std::span<const char> bytes, const std::string& file);
 
 }  // namespace orvel

@@ -31,7 +31,8 @@ int countOf(const std::string& path, const std::string& field) {
     return n;
 }
 
-int termTotal(const SeriesIndexRow& row) { return std::accumulate(row.begin() + 1, row.end(), 0); }
+// The terms of one coordinate, counted wide: a damaged index may hold counts whose sum no int holds.
+std::int64_t termTotal(const SeriesIndexRow& row) { return std::accumulate(row.begin() + 1, row.end(), std::int64_t{0}); }
 
 double littleEndianDouble(const char* bytes) {
     std::uint64_t bits = 0;
@@ -132,18 +133,21 @@ SeriesIndex loadSeriesIndex(const std::string& path) {
 }
 
 std::vector<SeriesTerm> loadSeriesTerms(const std::string& path, const SeriesIndex& index) {
-    std::vector<char> bytes = readBinaryFile(path);
-    if (bytes.size() % bytesPerTerm != 0) throw InstallationError{path, "size is not a whole number of terms"};
+    return parseSeriesTerms(readBinaryFile(path), path, index);
+}
+
+std::vector<SeriesTerm> parseSeriesTerms(std::span<const char> bytes, const std::string& file, const SeriesIndex& index) {
+    if (bytes.size() % bytesPerTerm != 0) throw InstallationError{file, "size is not a whole number of terms"};
     std::vector<SeriesTerm> terms(bytes.size() / bytesPerTerm);
     for (std::size_t j = 0; j < terms.size(); ++j) {
         const char* t = bytes.data() + j * bytesPerTerm;
         terms[j] = {littleEndianDouble(t), littleEndianDouble(t + 8), littleEndianDouble(t + 16)};
     }
     for (int body = 2; body <= seriesBodyCount; ++body) {
-        int last = index[body][1][0] - 1;
+        std::int64_t last = index[body][1][0] - 1;
         for (int c = 1; c <= 3; ++c) last += termTotal(index[body][c]);
-        if (last > static_cast<int>(terms.size()))
-            throw InstallationError{path, "too short for body " + std::to_string(body) + " of the index"};
+        if (last > static_cast<std::int64_t>(terms.size()))
+            throw InstallationError{file, "too short for body " + std::to_string(body) + " of the index"};
     }
     return terms;
 }

@@ -2,6 +2,7 @@
 // The tables of the planetary theory, read once at start-up: the series file vsopm.fle and its index
 // table, the mass factors, and the mean elements of the planets with their long-period terms.
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,8 @@ struct PlanetTables {
 SeriesIndex loadSeriesIndex(const std::string& path);
 // The terms of vsopm.fle; every body's block of the index must lie inside the file.
 std::vector<SeriesTerm> loadSeriesTerms(const std::string& path, const SeriesIndex& index);
+// The same for the file's bytes already in memory; `file` names them in the error.
+std::vector<SeriesTerm> parseSeriesTerms(std::span<const char> bytes, const std::string& file, const SeriesIndex& index);
 PlanetTables loadPlanetTables(const std::string& installDir);
 
 }  // namespace orvel

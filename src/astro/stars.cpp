@@ -98,20 +98,24 @@ StarCatalogue loadStarCatalogue(const std::string& path) {
     for (int number = 1; std::getline(in, text); ++number) {
         const auto first = text.find_first_not_of(" \t\r");
         if (first == std::string::npos || text[first] == '#') continue;
-        const CatalogueLine line{path, number};
-        std::vector<std::string> items;
-        try {
-            items = splitCsvLine(text);
-        } catch (const CsvError& e) {
-            line.fail(e.what);
-        }
-        catalogue.push_back(starOf(items, line));
+        catalogue.push_back(readStarLine(text, path, number));
     }
     if (in.bad()) throw InstallationError{path, "read error"};
     if (catalogue.size() != starCatalogueSize)
         throw InstallationError{path, "has " + std::to_string(catalogue.size()) + " stars, expected " +
                                           std::to_string(starCatalogueSize)};
     return catalogue;
+}
+
+StarRecord readStarLine(const std::string& text, const std::string& path, int lineNumber) {
+    const CatalogueLine line{path, lineNumber};
+    std::vector<std::string> items;
+    try {
+        items = splitCsvLine(text);
+    } catch (const CsvError& e) {
+        line.fail(e.what);
+    }
+    return starOf(items, line);
 }
 
 StarPlace readStar(const StarCatalogue& catalogue, int n, const FixedObjectDate& date) {

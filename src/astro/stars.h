@@ -42,6 +42,10 @@ double sexagesimalValue(double x);
 // Throws InstallationError naming the file and the line of the first damaged item.
 StarCatalogue loadStarCatalogue(const std::string& path);
 
+// One catalogue line that is not a comment: throws InstallationError naming `path` and the line number
+// when an item is damaged.
+StarRecord readStarLine(const std::string& text, const std::string& path, int lineNumber);
+
 // What the apparent place of a fixed object needs of its date.
 struct FixedObjectDate {
     double T = 0;            // Julian centuries of dynamical time since J2000.0

@@ -45,9 +45,6 @@ std::vector<std::string> fileLines(const std::string& path) {
     return lines;
 }
 
-// Only elliptic orbits can be placed.
-bool elliptic(const OrbitElements& o) { return o.a > 0 && o.e >= 0 && o.e < 1; }
-
 double perihelionDistance(const OrbitElements& o) { return o.a * (1 - o.e); }
 
 // The working chart's time set-up and Sun, which every user-object position needs.
@@ -203,9 +200,8 @@ bool validTargetDate(const DateFields& d) { return d.month >= 1 && d.month <= 12
 
 bool acceptedElements(const OrbitElements& o) {
     const double epochDay = o.epochJD - julianDayOffset;
-    return o.meanAnomaly >= 0 && o.meanAnomaly <= 360 && o.a > 0 && o.node >= 0 && o.node <= 360 &&
-           o.inclination >= 0 && o.inclination <= 180 && o.e >= 0 && o.e < 1 && epochDay > firstEpochDay &&
-           epochDay < lastEpochDay;
+    return o.meanAnomaly >= 0 && o.meanAnomaly <= 360 && o.node >= 0 && o.node <= 360 && o.inclination >= 0 &&
+           o.inclination <= 180 && placeableOrbit(o) && epochDay > firstEpochDay && epochDay < lastEpochDay;
 }
 
 // The day number of a target date: Gregorian from the reform on, Julian before.
@@ -317,7 +313,7 @@ void namedAsteroidsCommand(Program& p) {
     ListView view = tabularView(4);
     for (const std::string& line : fileLines(path)) {
         const std::optional<OrbitElements> o = namedElements(line);
-        if (!o || !elliptic(*o)) continue;
+        if (!o || !placeableOrbit(*o)) continue;
         placeTwoBody(p, *o);
         view.rows.push_back(bodyListRow(p, {o->name}, userObjectPoint));
         objects.push_back(*o);
@@ -348,7 +344,7 @@ void distantObjectsCommand(Program& p) {
     for (const std::string& line : fileLines(path)) {
         const DistantRecord r = distantRecord(line);
         const OrbitElements& o = r.elements;
-        if (!elliptic(o)) continue;
+        if (!placeableOrbit(o)) continue;
         placeTwoBody(p, o);
         const double km = std::pow(10.0, 3.6684550065040282 - 0.2 * r.magnitude);
         ListRow row = bodyListRow(p, {o.name, r.number, distantClass(o.a, o.e)}, userObjectPoint);

@@ -42,14 +42,7 @@ struct SolarReturnRequest {
 };
 
 std::optional<SolarReturnRequest> askSolarReturn(Program& p) {
-    Form form;
-    form.name = "solarReturn";
-    form.caption = "solar return";
-    form.okButton = "cmdOK";
-    form.cancelButton = "cmdQuit";
-    form.focus = "Text1";
-    form.width = 330;
-    form.height = 250;
+    Form form = okCancelForm("solarReturn", "solar return", "Text1", 330, 250);
     form.controls = {label("guia1", "year of the return:", 12, 14, 150, 22),
                      textField("Text1", "2011 ", 170, 12, 80, 24),
                      checkBox("rsid", "sidereal ", false, 12, 46, 150, 22),

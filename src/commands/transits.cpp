@@ -49,14 +49,7 @@ int chooseKind(Program& p) {
 
 // The longitude of kind 10; nothing when the answer is empty or 0.
 std::optional<double> askUserLongitude(Program& p) {
-    Form form;
-    form.name = "userLongitude";
-    form.caption = "   USER LONGITUDE";
-    form.okButton = "cmdOK";
-    form.cancelButton = "cmdQuit";
-    form.focus = "Text1";
-    form.width = 420;
-    form.height = 150;
+    Form form = okCancelForm("userLongitude", "   USER LONGITUDE", "Text1", 420, 150);
     form.controls = {label("prompt",
                            "Enter user-defined position here, then choose the transiting planet. "
                            "Please use decimal and whole-circle notation.",

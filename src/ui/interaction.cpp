@@ -76,6 +76,19 @@ FormControl button(const std::string& name, const std::string& caption, int x, i
     return c;
 }
 
+Form okCancelForm(const std::string& name, const std::string& caption, const std::string& focus, int width,
+                  int height) {
+    Form form;
+    form.name = name;
+    form.caption = caption;
+    form.okButton = "cmdOK";
+    form.cancelButton = "cmdQuit";
+    form.focus = focus;
+    form.width = width;
+    form.height = height;
+    return form;
+}
+
 std::vector<std::string> splitBar(const std::string& text) {
     std::vector<std::string> parts(1);
     for (char c : text) {

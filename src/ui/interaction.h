@@ -75,6 +75,10 @@ struct Form {
     FormControl* mainField();
 };
 
+// A dialog answered by its "cmdOK" button and cancelled by its "cmdQuit" button; controls follow.
+Form okCancelForm(const std::string& name, const std::string& caption, const std::string& focus, int width,
+                  int height);
+
 // Why the form's handler is called.
 enum class FormEvent { Click, Toggle, Close };
 // Called for a button click, a toggled check box, radio or toggle button, and the window's close

@@ -45,9 +45,15 @@ void selectRadio(Form& form, const FormHandler& handler, FormControl& chosen, bo
 }
 
 void applyToggleList(Form& form, const FormHandler& handler, const ScriptAction& answer, bool& finished) {
+    std::vector<std::string> names;
+    try {
+        names = splitCsvLine(answer.text);
+    } catch (const CsvError& e) {
+        throw ScriptError{answer.line, e.what + " in the button list \"" + answer.text + "\""};
+    }
     for (auto& c : form.controls)
         if (c.kind == FormControl::Kind::ToggleButton && c.checked) setToggle(form, handler, c, false, finished);
-    for (const auto& name : splitCsvLine(answer.text)) {
+    for (const auto& name : names) {
         FormControl* c = form.find(trimmed(name, scriptBlanks));
         if (!c || c->kind != FormControl::Kind::ToggleButton)
             throw ScriptError{answer.line, "no button \"" + name + "\" in " + form.name};
