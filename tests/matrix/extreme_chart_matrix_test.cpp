@@ -1,7 +1,7 @@
 // The extreme-chart matrix: every menu command and function key run on charts at the limits of the
 // entry (the first and last days, the calendar reform, the poles, the polar circles, the date line,
 // 0h and 36h, every time kind), each answering its prompts once with their first choice, once with
-// their last and once by cancelling. The house system, the ayanamsa (SIDEREAL) and CENTAURS turn with
+// their last (ScriptDriver::answerUnscripted says what these are) and once by cancelling. The house system, the ayanamsa (SIDEREAL) and CENTAURS turn with
 // the charts. No command may crash, hang, stop on an unexpected error, print a NaN or an infinity, or
 // change the radix when its prompts are cancelled.
 #include <gtest/gtest.h>
