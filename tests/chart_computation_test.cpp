@@ -47,8 +47,11 @@ TEST(ChartComputation, SunriseEntryIsMovedOnceToTheSunsRising) {
     EXPECT_NEAR(sunAltitude(p.chart), 0.0, 0.1);  // the Sun's centre is on the horizon
     double converted = p.chart.chartJD;
     EXPECT_GT(std::fabs(converted - (dateToDayNumber(15, 3, 2000, true) + (6 + 84 / 15.0) / 24)), 1e-4);
+    const double armc = p.chart.armc;
     computeChart(p, 2, 10);
     EXPECT_DOUBLE_EQ(p.chart.chartJD, converted);
+    // The sidereal time of the converted instant is that of the rising: the houses stay.
+    EXPECT_NEAR(p.chart.armc, armc, 1e-6);
 }
 
 TEST(ChartComputation, SunsetAndApparentSolarTime) {

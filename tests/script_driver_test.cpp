@@ -109,6 +109,71 @@ TEST(ScriptDriver, PromptsWithoutAnswerTakeTheirCancelPath) {
     EXPECT_EQ(driver.saveFile("*.bmp", ""), std::nullopt);
 }
 
+// Unscripted prompts answered with their first or last choice, a bounded number of times; then, and
+// in the cancel mode, they take their cancel path.
+TEST(ScriptDriver, UnscriptedPromptsTakeTheirFirstOrLastChoice) {
+    ListView view{"lv", {"name"}, {{"a"}, {"b"}, {"c"}}};
+    struct Case {
+        UnscriptedAnswer mode;
+        int button;
+        std::optional<int> row;
+        std::optional<std::string> text;
+        char key;
+        std::string radio;
+        std::string toggle;
+    };
+    const Case cases[] = {{UnscriptedAnswer::First, 1, 0, "1", 13, "r1", "sun"},
+                          {UnscriptedAnswer::Last, 2, 2, "999", 27, "r3", "pluto"},
+                          {UnscriptedAnswer::Cancel, 3, std::nullopt, std::nullopt, 13, "closed", ""}};
+    for (const Case& c : cases) {
+        ScriptDriver driver(scriptOf(""));
+        driver.answerUnscripted(c.mode, 9);
+        EXPECT_EQ(driver.messageBox("Sure?", "Yes|Maybe|Cancel", 1, ""), c.button);
+        EXPECT_EQ(driver.pickFromList(view), c.row);
+        EXPECT_EQ(driver.reportText("Harmonic 1-999 ==> "), c.text);
+        EXPECT_EQ(driver.reportInput().key, c.key);
+        EXPECT_EQ(driver.drawingInput(smallDrawing()).key, c.key);
+        EXPECT_EQ(driver.saveFile("*.bmp", "a.bmp"), std::nullopt);
+
+        Form form;
+        form.name = "choice";
+        form.okButton = "ok";
+        form.controls = {radioButton("r1", "one", true, 0, 0, 1, 1), radioButton("r2", "two", false, 0, 0, 1, 1),
+                         radioButton("r3", "three", false, 0, 0, 1, 1), button("ok", "OK", 0, 0, 1, 1)};
+        std::string outcome;
+        driver.runForm(form, [&](Form& f, const std::string& control, FormEvent event) {
+            if (event == FormEvent::Close) outcome = "closed";
+            if (control == "ok")
+                for (const auto& radio : f.controls)
+                    if (radio.checked) outcome = radio.name;
+            return event == FormEvent::Close || control == "ok";
+        });
+        EXPECT_EQ(outcome, c.radio);
+
+        Form planets;
+        planets.name = "planets";
+        planets.okButton = "ok";
+        FormControl sun = checkBox("sun", "Sun", false, 0, 0, 1, 1), moon = sun, pluto = sun;
+        sun.kind = moon.kind = pluto.kind = FormControl::Kind::ToggleButton;
+        moon.name = "moon";
+        pluto.name = "pluto";
+        planets.controls = {sun, moon, pluto, button("ok", "OK", 0, 0, 1, 1)};
+        std::string chosen;
+        driver.runForm(planets, [&](Form& f, const std::string& control, FormEvent event) {
+            if (control == "ok")
+                for (const auto& toggle : f.controls)
+                    if (toggle.checked) chosen += toggle.name;
+            return event == FormEvent::Close || control == "ok";
+        });
+        EXPECT_EQ(chosen, c.toggle);
+    }
+    ScriptDriver spent(scriptOf(""));
+    spent.answerUnscripted(UnscriptedAnswer::Last, 1);
+    EXPECT_EQ(spent.pickFromList(view), 2);
+    EXPECT_EQ(spent.pickFromList(view), std::nullopt);
+    EXPECT_EQ(spent.messageBox("Sure?", "Yes|No|Maybe", 1, ""), 2);  // the cancel path
+}
+
 // Numbers too large for any menu, button or row are script errors that name their line (exit 2), in
 // the batch front end as in the driver.
 TEST(ScriptDriver, HugeNumbersAreScriptErrorsNamingTheLine) {

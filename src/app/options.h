@@ -28,6 +28,8 @@ struct Options {
     std::string userAyanamsaEpoch;  // text of a number, Julian Day
     bool named = false;          // of the centaurs, only the named ones
     bool centaurGlyphs = false;
+
+    bool operator==(const Options&) const = default;
 };
 
 // One bit per point; bit n is point n (bit 0 unused).

@@ -41,6 +41,8 @@ std::unique_ptr<SwissLibrary> SwissLibrary::load(const std::string& dataDir, con
 }
 
 SwissLibrary::~SwissLibrary() {
+    // The library's files and buffers are released before it is unloaded, whichever way a command left it.
+    if (close_) close_();
     if (handle_) dlclose(handle_);
 }
 

@@ -47,7 +47,9 @@ void convertTimeKind(const ChartContext& context, ChartRecord& c) {
         bool sunrise = c.timeKind == sunriseKind;
         double first = sunEvent(c, c.sunApparentLongitude, sunrise).first / 15.0 / 24.0;
         auto [degrees, s] = sunEvent(c, normalize(c.sunApparentLongitude + first * c.solarRate), sunrise);
-        double hours = degrees / 15.0;
+        // Degrees of sidereal time, turned into hours of universal time at the sidereal rate, so that the
+        // sidereal time of the new instant is the event's and a recomputation of the chart keeps its houses.
+        double hours = degrees / 15.0 / c.sidRatio;
         c.utHours += hours;
         c.chartJD += hours / 24.0;
         c.observer.zoneOffset -= hours;

@@ -20,6 +20,10 @@ public:
     ScriptedInteraction(Script script, std::ostream& out, bool traceToOut,
                         ScriptDriver::DrawingRenderer renderer = {});
 
+    // How prompts without a scripted answer are answered (see ScriptDriver::answerUnscripted).
+    void answerUnscripted(UnscriptedAnswer mode, int choices) { driver_.answerUnscripted(mode, choices); }
+    void extendScript(Script more) { driver_.extendScript(std::move(more)); }
+
     // What the session recorded.
     const std::vector<std::string>& trace() const { return driver_.trace(); }
     MenuItemState itemState(int entry) const;

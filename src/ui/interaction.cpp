@@ -100,15 +100,29 @@ std::vector<std::string> splitBar(const std::string& text) {
     return parts;
 }
 
+namespace {
+
+bool isCancelCaption(const std::string& caption) {
+    std::string c;
+    for (char ch : caption)
+        if (std::isalpha(static_cast<unsigned char>(ch))) c += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return c == "no" || c == "cancel";
+}
+
+}  // namespace
+
 int cancelLikeButton(const std::string& captions, int defaultButton) {
     auto buttons = splitBar(captions);
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        std::string c;
-        for (char ch : buttons[i])
-            if (std::isalpha(static_cast<unsigned char>(ch))) c += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        if (c == "no" || c == "cancel") return static_cast<int>(i) + 1;
-    }
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (isCancelCaption(buttons[i])) return static_cast<int>(i) + 1;
     return defaultButton;
+}
+
+int lastChoiceButton(const std::string& captions) {
+    auto buttons = splitBar(captions);
+    for (auto i = buttons.size(); i > 0; --i)
+        if (!isCancelCaption(buttons[i - 1])) return static_cast<int>(i);
+    return static_cast<int>(buttons.size());
 }
 
 }  // namespace orvel

@@ -205,6 +205,8 @@ public:
 // The button that closing a message box stands for: a "no" or "cancel" button when there is one,
 // else the default.
 int cancelLikeButton(const std::string& captions, int defaultButton);
+// The last button that is not a "no" or "cancel" button (the last one when all are).
+int lastChoiceButton(const std::string& captions);
 
 // Splits "a|b|c" into its parts.
 std::vector<std::string> splitBar(const std::string& text);

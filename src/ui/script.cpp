@@ -138,6 +138,10 @@ ScriptAction Script::take() {
     return a;
 }
 
+void Script::append(Script more) {
+    for (ScriptAction& action : more.actions_) actions_.push_back(std::move(action));
+}
+
 std::optional<ScriptAction> Script::takeAnswer() {
     if (actions_.empty() || actions_.front().kind != ScriptAction::Kind::Answer) return std::nullopt;
     return take();

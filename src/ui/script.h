@@ -41,6 +41,8 @@ public:
     bool empty() const { return actions_.empty(); }
     const ScriptAction* peek() const { return actions_.empty() ? nullptr : &actions_.front(); }
     ScriptAction take();
+    // Puts the actions of `more` after those still waiting.
+    void append(Script more);
     // Takes the next action when it is an answer.
     std::optional<ScriptAction> takeAnswer();
 

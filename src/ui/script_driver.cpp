@@ -1,5 +1,9 @@
 #include "ui/script_driver.h"
 
+#include <map>
+#include <regex>
+#include <utility>
+
 #include "ui/menu_entries.h"
 
 namespace orvel {
@@ -18,7 +22,74 @@ std::string formLine(const Form& form) {
     return line;
 }
 
+// The last radio button of each group.
+std::vector<std::string> lastRadios(const Form& form) {
+    std::map<std::string, std::string> lastOfGroup;
+    for (const auto& c : form.controls)
+        if (c.kind == FormControl::Kind::RadioButton) lastOfGroup[c.group] = c.name;
+    std::vector<std::string> names;
+    for (const auto& entry : lastOfGroup) names.push_back(entry.second);
+    return names;
+}
+
+bool okButtonEnabled(const Form& form) {
+    const FormControl* ok = form.okButton.empty() ? nullptr : form.find(form.okButton);
+    return ok && ok->enabled;
+}
+
+// The low and high ends of the first "N-M" range a text prompt names.
+std::optional<std::pair<std::string, std::string>> promptRange(const std::string& prompt) {
+    static const std::regex range(R"((\d+)\s*-\s*(\d+))");
+    std::smatch m;
+    if (!std::regex_search(prompt, m, range)) return std::nullopt;
+    return std::pair{m[1].str(), m[2].str()};
+}
+
+ScriptAction answerAction(std::string text) {
+    ScriptAction action;
+    action.kind = ScriptAction::Kind::Answer;
+    action.text = std::move(text);
+    return action;
+}
+
 }  // namespace
+
+void ScriptDriver::answerUnscripted(UnscriptedAnswer mode, int choices) {
+    unscripted_ = mode;
+    choicesLeft_ = choices;
+}
+
+bool ScriptDriver::unscriptedChoice() {
+    if (unscripted_ == UnscriptedAnswer::Cancel || choicesLeft_ <= 0) return false;
+    --choicesLeft_;
+    return true;
+}
+
+char ScriptDriver::unscriptedKey() {
+    constexpr char enter = 13, esc = 27;
+    return unscripted_ == UnscriptedAnswer::Last && unscriptedChoice() ? esc : enter;
+}
+
+bool ScriptDriver::chooseInForm(Form& form, const FormHandler& handler) {
+    // A form of toggle buttons (a choice of planets): the first or the last of them is chosen.
+    std::vector<std::string> toggles;
+    for (const auto& c : form.controls)
+        if (c.kind == FormControl::Kind::ToggleButton && c.enabled && c.visible) toggles.push_back(c.name);
+    if (!toggles.empty()) {
+        const std::string& name = unscripted_ == UnscriptedAnswer::First ? toggles.front() : toggles.back();
+        if (!form.control(name).checked && applyFormAnswer(form, handler, answerAction(";" + name + "=1;press=")))
+            return true;
+    }
+    if (unscripted_ == UnscriptedAnswer::Last) {
+        // A radio button may enable or disable others: each is selected only while it can be.
+        for (const std::string& name : lastRadios(form)) {
+            const FormControl* radio = form.find(name);
+            if (!radio || !radio->enabled || !radio->visible || radio->checked) continue;
+            if (applyFormAnswer(form, handler, answerAction(";" + name + "=1;press="))) return true;
+        }
+    }
+    return okButtonEnabled(form) && handler(form, form.okButton, FormEvent::Click);
+}
 
 void ScriptDriver::record(const std::string& line) {
     trace_.push_back(line);
@@ -72,6 +143,7 @@ int ScriptDriver::messageBox(const std::string& text, const std::string& caption
     if (!title.empty()) line += " title " + quoted(title);
     record(line);
     auto reply = answer();
+    if (!reply && unscriptedChoice()) return unscripted_ == UnscriptedAnswer::First ? 1 : lastChoiceButton(captions);
     if (!reply) return cancelLikeButton(captions, defaultButton);
     return messageBoxAnswer(*reply, static_cast<int>(splitBar(captions).size()), defaultButton);
 }
@@ -80,6 +152,11 @@ void ScriptDriver::runForm(Form& form, const FormHandler& handler, const std::fu
     for (;;) {
         record(formLine(form));
         auto reply = answer();
+        if (!reply && okButtonEnabled(form) && unscriptedChoice()) {
+            if (chooseInForm(form, handler)) return;
+            if (shown) shown();
+            continue;
+        }
         if (!reply) {
             if (handler(form, {}, FormEvent::Close)) return;
             if (!form.cancelButton.empty() && handler(form, form.cancelButton, FormEvent::Click)) return;
@@ -93,6 +170,8 @@ void ScriptDriver::runForm(Form& form, const FormHandler& handler, const std::fu
 std::optional<int> ScriptDriver::pickFromList(const ListView& view) {
     record("list " + view.name + " rows " + std::to_string(view.rows.size()));
     auto reply = answer();
+    if (!reply && !view.rows.empty() && unscriptedChoice())
+        return unscripted_ == UnscriptedAnswer::First ? 0 : static_cast<int>(view.rows.size()) - 1;
     if (!reply) return std::nullopt;
     return listAnswer(*reply, view);
 }
@@ -117,7 +196,7 @@ ReportInput ScriptDriver::reportInput() {
             return {ReportInput::Kind::Key, c, 0};
         }
     }
-    return {ReportInput::Kind::Key, 13, 0};
+    return {ReportInput::Kind::Key, unscriptedKey(), 0};
 }
 
 bool ScriptDriver::stopRequested() {
@@ -133,6 +212,11 @@ bool ScriptDriver::stopRequested() {
 std::optional<std::string> ScriptDriver::reportText(const std::string& promptText) {
     record("text " + quoted(promptText));
     auto reply = answer();
+    if (!reply && unscriptedChoice()) {
+        auto range = promptRange(promptText);
+        if (!range) return std::string();
+        return unscripted_ == UnscriptedAnswer::First ? range->first : range->second;
+    }
     if (!reply) return std::nullopt;
     return reply->text;
 }
@@ -159,7 +243,7 @@ DrawingInput ScriptDriver::drawingInput(const Drawing& drawing) {
             return {DrawingInput::Kind::Key, c};
         }
     }
-    return {DrawingInput::Kind::Key, 13};
+    return {DrawingInput::Kind::Key, unscriptedKey()};
 }
 
 std::optional<std::string> ScriptDriver::saveFile(const std::string& pattern, const std::string& proposed) {

@@ -13,6 +13,14 @@
 
 namespace orvel {
 
+// What a prompt gets when the script holds no answer for it: the cancel path (a message box's "No" or
+// "Cancel", a form closed, a list or text prompt cancelled, Enter at a screen or drawing), or the
+// prompt's first or last choice: the first button, or the last that is not "No" or "Cancel"; the first
+// or last list row; the form's OK, after turning on its first or last toggle button and, for the last
+// choice, selecting the last radio button of each group; the low or high end of a text prompt's "N-M" range, else an empty text; Enter or Esc at a
+// screen or drawing. File choosers are always cancelled.
+enum class UnscriptedAnswer { Cancel, First, Last };
+
 class ScriptDriver {
 public:
     // Called before each prompt takes its answer (the desktop program settles its window there and,
@@ -27,6 +35,12 @@ public:
     void setRenderer(DrawingRenderer renderer) { renderer_ = std::move(renderer); }
     // Every recorded prompt is passed on as well (the batch front end's --trace).
     void setTraceSink(std::function<void(const std::string&)> sink) { traceSink_ = std::move(sink); }
+
+    // Answers unscripted prompts by `mode`, for at most `choices` of them; the prompts after those take
+    // the cancel path, so that a prompt that keeps coming back ends.
+    void answerUnscripted(UnscriptedAnswer mode, int choices);
+    // Lines given to a running session after those it holds (a test feeding a program step by step).
+    void extendScript(Script more) { script_.append(std::move(more)); }
 
     const std::vector<std::string>& trace() const { return trace_; }
     bool finished() const { return script_.empty(); }
@@ -62,12 +76,20 @@ public:
 private:
     std::optional<ScriptAction> answer();
     void prompt();
+    // Spends one of the unscripted choices; false in the cancel mode or when none is left.
+    bool unscriptedChoice();
+    // Answers a form with its first or last choice; true when that finished it.
+    bool chooseInForm(Form& form, const FormHandler& handler);
+    // Esc in the last-choice mode, else Enter: a screen's or drawing's key when the script holds none.
+    char unscriptedKey();
 
     Script script_;
     PromptHook promptHook_;
     DrawingRenderer renderer_;
     std::function<void(const std::string&)> traceSink_;
     std::vector<std::string> trace_;
+    UnscriptedAnswer unscripted_ = UnscriptedAnswer::Cancel;
+    int choicesLeft_ = 0;
 };
 
 }  // namespace orvel
