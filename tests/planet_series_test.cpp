@@ -108,6 +108,8 @@ TEST(PlanetSeries, LoaderRejectsDamagedFiles) {
     SeriesIndex index = loadSeriesIndex(dir.path() + "vsopm_index.txt");
 
     EXPECT_THROW(loadSeriesTerms(dir.path() + "vsopm.fle", index), InstallationError);  // missing
+    dir.write("vsopm.fle", "");
+    EXPECT_THROW(loadSeriesTerms(dir.path() + "vsopm.fle", index), InstallationError);  // empty
     dir.writeTruncated("vsopm.fle", 42519 * 24);
     EXPECT_THROW(loadSeriesTerms(dir.path() + "vsopm.fle", index), InstallationError);  // a term short
     dir.writeTruncated("vsopm.fle", 42520 * 24 - 4);

@@ -146,7 +146,7 @@ std::vector<SeriesTerm> parseSeriesTerms(std::span<const char> content, const st
     std::vector<SeriesTerm> terms(bytes.size() / bytesPerTerm);
     static_assert(sizeof(SeriesTerm) == bytesPerTerm);
     if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(terms.data(), bytes.data(), bytes.size());
+        if (!terms.empty()) std::memcpy(terms.data(), bytes.data(), bytes.size());
     } else {
         for (std::size_t j = 0; j < terms.size(); ++j) {
             const std::byte* t = bytes.data() + j * bytesPerTerm;
